@@ -1,0 +1,63 @@
+// Run: one run of the checker and its run-wide values. Start-up, the line loop with its keyword
+// table and ESC poll, and the end of run live here; checks are free functions that read the
+// current line from the Run and hand problems to its reporter. Every ending of the run throws
+// RunEnded; the open file is closed on the way out.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "checks/area_table.h"
+#include "hostcfg/host_board_list.h"
+#include "platform/console.h"
+#include "platform/control_file.h"
+#include "platform/file_system.h"
+#include "report/report.h"
+
+namespace zovida {
+
+inline constexpr char kDefaultControlFileName[] = "zib.ctl";
+
+class Run {
+ public:
+  // commandLineText: the program's arguments joined by single blanks (leading blanks allowed).
+  // reporter: nullptr gives the framed screen reports with their prompt.
+  Run(Console& console, const FileSystem& fileSystem, std::string commandLineText,
+      Reporter* reporter = nullptr);
+  ~Run();
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+
+  // Runs start-up, the line loop and the end of run. Never returns: always throws RunEnded.
+  [[noreturn]] void execute();
+
+  void closeControlFile() { controlFile_.reset(); }
+
+  Console& console;
+  const FileSystem& fileSystem;
+  Reporter& reporter;
+
+  std::string commandLineText;  // leading blanks removed
+  std::string controlFileName;
+  std::string rawLine;          // the current line, TABs turned into blanks
+  std::string normalizedLine;   // the raw line trimmed and upper-cased
+  long lineNumber = 0;
+  Cursor savedCursor;
+  int restrictDepth = 0;
+  long errorCount = 0;
+  HostBoardList hostBoards;
+  AreaTable areaTable;
+
+ private:
+  void startUp();
+  [[noreturn]] void end(int exitCode);
+  void readLines();
+  void dispatchKeywords();
+  void pollEscape();
+  [[noreturn]] void endOfRun();
+
+  std::unique_ptr<Reporter> ownReporter_;
+  std::unique_ptr<ControlFileReader> controlFile_;
+};
+
+}  // namespace zovida

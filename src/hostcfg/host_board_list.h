@@ -1,0 +1,34 @@
+// The host board list: the names of the host's message boards, read from the host's binary
+// CONFIG.CTL (records of a type byte, a 16-bit little-endian length and data, closed by one zero
+// byte). Board records give names (their first 16 data bytes, trailing blanks removed; every
+// other byte kept as stored); version records set the host format version, and one below 2.3
+// stops the reading.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zovida {
+
+class Run;
+
+inline constexpr std::size_t kHostBoardCapacity = 64;
+
+struct HostBoardList {
+  // Entries 1 to board count, in file order (names[0] is entry 1).
+  std::vector<std::string> names;
+  // The host format version: its plain decimal value.
+  double version = 0;
+
+  std::size_t boardCount() const { return names.size(); }
+  // Returns true iff an entry equals name byte for byte (same length, letter case counts).
+  bool holds(std::string_view name) const;
+};
+
+// Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two
+// lines of the format version and the board count. Ends the run (RunEnded) when CONFIG.CTL is
+// missing (exit code 2) or ESC is pressed while it is read (exit code 0).
+void loadHostBoardList(Run& run);
+
+}  // namespace zovida

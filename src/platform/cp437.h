@@ -1,0 +1,20 @@
+// The one glyph table: how each code-page-437 byte is shown, as UTF-8. Control codes show as
+// their classic glyphs (0x00 as a blank, 0x01-0x1F as the PC symbols, 0x7F as a house), 0xFF as
+// a no-break space, so no byte of a control file ever reaches a terminal as a control code.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zovida {
+
+// Returns the UTF-8 encoding of the glyph of byte.
+std::string_view glyphUtf8(unsigned char byte);
+
+// Returns the Unicode code point of the glyph of byte.
+char32_t glyphCodePoint(unsigned char byte);
+
+// Returns bytes shown as glyphs, as UTF-8.
+std::string toUtf8(std::string_view bytes);
+
+}  // namespace zovida

@@ -1,0 +1,29 @@
+// Keyboard: the poll-one-key interface. A plain key is one byte; an extended key (function or
+// cursor key) is byte 0 followed by its scan code. Keys typed ahead wait until a poll takes
+// them; nothing empties the buffer.
+#pragma once
+
+#include <optional>
+
+namespace zovida {
+
+struct Key {
+  unsigned char code = 0;  // the byte of a plain key, the scan code of an extended key
+  bool extended = false;
+  bool operator==(const Key&) const = default;
+  static Key plain(unsigned char c) { return Key{c, false}; }
+  static Key scan(unsigned char code) { return Key{code, true}; }
+};
+
+inline constexpr unsigned char kEscape = 27;
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Takes one waiting key, without waiting and without echo; nullopt when none is waiting.
+  virtual std::optional<Key> poll() = 0;
+  // Waits for one key. Returns nullopt when no key can ever come (input closed).
+  virtual std::optional<Key> wait() = 0;
+};
+
+}  // namespace zovida

@@ -1,0 +1,64 @@
+// Screen: the 80x25 text screen as plain data. Cells hold code-page-437 bytes; the cursor is
+// 1-based. Printing follows the console rules of the checker:
+//  - writing into column 80 moves the cursor to column 1 of the next row (scrolling at the bottom);
+//  - an item that would run past column 80 and is at most 80 long starts on the next row;
+//    a longer item is printed from where the cursor stands and wraps;
+//  - a line end moves to column 1 of the next row; on row 25 the screen scrolls up instead.
+// Every front end shows this model; none keeps its own idea of the screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zovida {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+struct Cursor {
+  int row = 1;
+  int column = 1;
+  bool operator==(const Cursor&) const = default;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  // Fills every cell with a blank and puts the cursor at row 1, column 1.
+  void clear();
+  // REQUIRES: 1 <= row <= 25, 1 <= column <= 80.
+  void moveTo(Cursor position);
+  Cursor cursor() const { return cursor_; }
+
+  // Prints bytes as one text item (the fit rule above), with no line end.
+  void printText(std::string_view bytes);
+  // Prints the number item of value: a blank or "-", the digits, a blank.
+  void printNumber(double value);
+  void lineEnd();
+
+  // REQUIRES: 1 <= row <= 25, 1 <= column <= 80.
+  unsigned char at(int row, int column) const { return cells_[index(row, column)]; }
+  // The 80 bytes of a row.
+  std::string_view row(int row) const;
+  // Counts every change of a cell or the cursor, so a front end can tell when to redraw.
+  std::uint64_t revision() const { return revision_; }
+
+  // Only the cells and the cursor make up what is seen.
+  bool operator==(const Screen& other) const {
+    return cells_ == other.cells_ && cursor_ == other.cursor_;
+  }
+
+ private:
+  static int index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
+  void put(unsigned char byte);
+  void scrollUp();
+
+  std::array<unsigned char, kScreenRows * kScreenColumns> cells_;
+  Cursor cursor_;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace zovida

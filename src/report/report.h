@@ -1,0 +1,55 @@
+// Report: one problem found in the control file, as a value. A check fills in the kind and the
+// fields its texts need and hands it to a Reporter; the reporter decides how it is shown (the
+// framed screen report with its prompt, or a diagnostic line). No check prints to the screen.
+#pragma once
+
+#include <string_view>
+
+namespace zovida {
+
+enum class ReportKind {
+  // RESTRICT nesting.
+  kRestrictInsideBlock,       // a RESTRICT line inside an open block
+  kEndRestrictWithoutBlock,   // an ENDRESTRICT line while the depth is below zero
+  // Identity and path keywords.
+  kSysIdTooLong,              // column: the first character beyond the limit
+  kTempDirWithoutValue,       // TEMPDIR with no parameter value
+  kPathNotFound,              // label and value: what was searched for
+  // MSGAREA lines.
+  kMissingAreaNumber,
+  kDuplicateAreaNumber,       // value: the area number; earlierLine: the line that held its twin
+  kLongMessageTag,            // column: the caret's place, under the 13th character of the tag
+  kUnquotedMessageBase,
+  kBoardNotFound,             // value: the board name
+  kSurplusText,
+  kLongBoardName,             // count: the length of the trimmed board name
+};
+
+// Views into the run's current line and values: valid only during the report() call.
+struct Report {
+  ReportKind kind;
+  long lineNumber = 0;
+  std::string_view rawLine;
+  std::string_view label;
+  std::string_view value;
+  long earlierLine = 0;
+  long count = 0;
+  // 1-based column in the raw line of the character or field concerned.
+  long column = 1;
+};
+
+// The two end-of-run warnings: not reports, not counted, never prompted.
+enum class Warning {
+  kRestrictWithoutEnd,
+  kEndRestrictWithoutRestrict,
+};
+
+class Reporter {
+ public:
+  virtual ~Reporter() = default;
+  // Shows one problem. Returns when the check is to go on; may end the run (throws RunEnded).
+  virtual void report(const Report& report) = 0;
+  virtual void warn(Warning warning) = 0;
+};
+
+}  // namespace zovida
