@@ -33,9 +33,10 @@ class Run {
 
   void closeControlFile() { controlFile_.reset(); }
 
+  Reporter& reporter() { return *reporter_; }
+
   Console& console;
   const FileSystem& fileSystem;
-  Reporter& reporter;
 
   std::string commandLineText;  // leading blanks removed
   std::string controlFileName;
@@ -57,6 +58,7 @@ class Run {
   [[noreturn]] void endOfRun();
 
   std::unique_ptr<Reporter> ownReporter_;
+  Reporter* reporter_;
   std::unique_ptr<ControlFileReader> controlFile_;
 };
 
