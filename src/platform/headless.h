@@ -17,7 +17,7 @@ namespace zovida {
 // Returns the 25 rows of screen as UTF-8 glyphs, trailing blanks removed, each ended by "\n".
 std::string snapshotText(const Screen& screen);
 
-// Collects the snapshots and, when given an output file, writes each one as it is taken.
+// Writes each snapshot to output as it is taken, or, without an output, collects them.
 class SnapshotDisplay : public Display {
  public:
   explicit SnapshotDisplay(std::FILE* output = nullptr) : output_(output) {}
@@ -28,6 +28,7 @@ class SnapshotDisplay : public Display {
  private:
   void take(const Screen& screen);
   std::FILE* output_;
+  std::size_t taken_ = 0;
   std::vector<std::string> snapshots_;
 };
 

@@ -1,0 +1,20 @@
+// The keyword table: the 17 keyword tests in their fixed order. A test matches when the
+// normalized line begins with the keyword (any letter case, since the line is upper-cased; no
+// word boundary needed). Every test runs on every line; no keyword is a prefix of another.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace zovida {
+
+class Run;
+
+struct KeywordTest {
+  std::string_view keyword;
+  void (*check)(Run&);  // nullptr: the keyword is accepted without a check
+};
+
+std::span<const KeywordTest> keywordTable();
+
+}  // namespace zovida

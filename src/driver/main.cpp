@@ -1,0 +1,68 @@
+// zedoruru: checks the mail door's control file in the current folder. Thin: joins the
+// arguments into the command-line text, picks the front end, runs, and maps RunEnded to the
+// process exit code.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "driver/run.h"
+#include "platform/break_flag.h"
+#include "platform/headless.h"
+#include "platform/memory_keyboard.h"
+#include "platform/posix_file_system.h"
+#include "platform/run_ended.h"
+
+namespace {
+
+// The arguments joined by single blanks, so that a name with inner blanks stays one name.
+std::string commandLineText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += argv[i];
+  }
+  return text;
+}
+
+// All of standard input, each byte a key. A terminal on standard input gives no keys, so a
+// headless run never waits on a person.
+std::string readAllKeys() {
+  std::string keys;
+  if (::isatty(STDIN_FILENO)) return keys;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) keys.append(buffer, got);
+  return keys;
+}
+
+void onInterrupt(int) { zovida::requestBreak(); }
+
+int runHeadless(const std::string& commandLine) {
+  struct sigaction action = {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previous;
+  sigaction(SIGINT, &action, &previous);
+
+  zovida::MemoryKeyboard keyboard(readAllKeys());
+  zovida::SnapshotDisplay display(stdout);
+  zovida::Screen screen;
+  zovida::Console console(screen, keyboard, display);
+  const zovida::PosixFileSystem fileSystem = zovida::PosixFileSystem::fromEnvironment();
+  int exitCode = 0;
+  try {
+    zovida::Run run(console, fileSystem, commandLine);
+    run.execute();
+  } catch (const zovida::RunEnded& ended) {
+    exitCode = ended.exitCode;
+  }
+  display.runEnded(screen);
+  sigaction(SIGINT, &previous, nullptr);
+  return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return runHeadless(commandLineText(argc, argv)); }

@@ -1,0 +1,69 @@
+// The real executable in headless mode: arguments, keys on standard input, snapshots on
+// standard output, the exit code.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "driver/run_test_support.h"
+
+namespace zovida::harness {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zovida-main-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+
+  // Runs the checker in the folder with keys on standard input; returns its standard output.
+  std::string run(const std::string& arguments, const std::string& keys, int& exitCode) {
+    write(".keys", keys);
+    const std::string command = "cd '" + folder_.string() + "' && " + ZOVIDA_BINARY + " " +
+                                arguments + " < .keys";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    exitCode = WEXITSTATUS(pclose(pipe));
+    return output;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  write("my file.ctl", "");
+  int exitCode = -1;
+  const std::string output = run("'  my' file.ctl", "", exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(output, screenOf({"ZOVIDA 0.4",
+                              "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
+                              " 0 message areas found.", "= Reading MY FILE.CTL...", "Done."}));
+}
+
+TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {
+  write("zib.ctl", "");
+  int exitCode = -1;
+  const std::string output = run("", "", exitCode);
+  EXPECT_EQ(exitCode, 2);
+  EXPECT_EQ(output, screenOf({"ZOVIDA 0.4", "WARNING: CONFIG.CTL is not found."}));
+}
+
+}  // namespace
+}  // namespace zovida::harness

@@ -1,0 +1,162 @@
+#include "driver/run.h"
+
+#include <gtest/gtest.h>
+
+#include "driver/run_test_support.h"
+
+namespace zovida::harness {
+namespace {
+
+constexpr std::string_view kBanner = "ZOVIDA 0.4";
+constexpr std::string_view kVersionLine =
+    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
+
+TEST(StartUp, DefaultNameIsFoundAndShownAsStored) {
+  const auto outcome = runChecker(boardFolder("SYSNAME x\r\n", {"General", "Sales"}));
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, kVersionLine, " 2 message areas found.", "= Reading ZIB.CTL... 1",
+                      "Done."}));
+  EXPECT_EQ(outcome.cursor, (Cursor{6, 1}));
+}
+
+TEST(StartUp, NamedFileIsShownUpperCased) {
+  MemoryFileSystem folder = boardFolder("");
+  folder.addFile("other.ctl", "");
+  const auto outcome = runChecker(folder, "  other.ctl");
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading OTHER.CTL...", "Done."}));
+}
+
+TEST(StartUp, UsageText) {
+  const std::string usage = screenOf({kBanner, "", "Command: ZEDORURU <zibfile.ctl>", "",
+                                      "The default is ZIB.CTL if not given on the command line."});
+  MemoryFileSystem withoutDefault;
+  withoutDefault.addFile("CONFIG.CTL", configCtlWithBoards({}));
+  MemoryFileSystem withEverything = boardFolder("");
+  withEverything.addFile("zib?.ctl", "");
+  const struct {
+    const MemoryFileSystem* folder;
+    std::string commandLine;
+  } cases[] = {{&withoutDefault, ""}, {&withEverything, "?"}, {&withEverything, "/?"},
+               {&withEverything, "zib?.ctl"}, {&withoutDefault, "   "}};
+  for (const auto& c : cases) {
+    const auto outcome = runChecker(*c.folder, c.commandLine);
+    EXPECT_EQ(outcome.exitCode, 0) << c.commandLine;
+    EXPECT_EQ(outcome.finalScreen(), usage) << c.commandLine;
+  }
+}
+
+TEST(StartUp, FileNotFoundShowsTheNameAsTyped) {
+  const auto outcome = runChecker(boardFolder(""), "  other.ctl");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, "File not found: other.ctl"}));
+}
+
+TEST(StartUp, AFolderIsNotAControlFile) {
+  MemoryFileSystem folder = boardFolder("");
+  folder.addFolder("SUB");
+  const auto outcome = runChecker(folder, "sub");
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, "File not found: sub"}));
+}
+
+TEST(StartUp, MissingConfigCtlEndsWithCodeTwo) {
+  MemoryFileSystem folder;
+  folder.addFile("zib.ctl", "MSGAREA 1 A \"B\"\r\n");
+  const auto outcome = runChecker(folder);
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, "WARNING: CONFIG.CTL is not found."}));
+}
+
+TEST(StartUp, AWildcardNameThatMatchesIsNotOpened) {
+  // The in-memory folder matches names literally, so a file named with the wildcard stands in
+  // for a pattern that matches a file.
+  MemoryFileSystem folder = boardFolder("");
+  folder.addFile("zib*.ctl", "");
+  const auto outcome = runChecker(folder, "zib*.ctl");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                      "File cannot be opened: zib*.ctl"}));
+}
+
+TEST(LineLoop, EmptyControlFileShowsNoCounter) {
+  for (std::string_view bytes : {"", "\x1a" "MSGAREA"}) {
+    const auto outcome = runChecker(boardFolder(bytes));
+    EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                               "= Reading ZIB.CTL...", "Done."}));
+  }
+}
+
+TEST(LineLoop, CounterNeverShrinks) {
+  std::string lines;
+  for (int i = 0; i < 12; ++i) lines += "; comment\r\n";
+  const auto outcome = runChecker(boardFolder(lines));
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading ZIB.CTL... 12", "Done."}));
+}
+
+TEST(LineLoop, CounterMovesToTheNextRowWhenItDoesNotFit) {
+  MemoryFileSystem folder = boardFolder("");
+  const std::string name(66, 'a');
+  folder.addFile(name, "x\r\ny\r\n");
+  const auto outcome = runChecker(folder, name);
+  // "= Reading " + 66 + "..." ends at column 79; the counter " 2 " no longer fits there.
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                      "= Reading " + std::string(66, 'A') + "...", " 2", "Done."}));
+}
+
+TEST(EscapePoll, EscBetweenLinesAborts) {
+  // The two records of CONFIG.CTL swallow "a" and "b", line 1 swallows "x", line 2 sees ESC.
+  const auto outcome = runChecker(boardFolder("A\r\nB\r\nC\r\n"), "", "abx\x1b");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading ZIB.CTL... 2 Abort!"}));
+}
+
+TEST(EscapePoll, CommentLinesDoNotPoll) {
+  const auto outcome = runChecker(boardFolder(";a\r\n  ;b\r\n\t;c\r\n"), "", "ab\x1b");
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading ZIB.CTL... 3", "Done."}));
+}
+
+TEST(EscapePoll, ExtendedKeyIsOneKey) {
+  // Byte 0 and the scan code 27 are one extended key, not ESC.
+  const auto outcome = runChecker(boardFolder("A\r\n"), "", std::string("ab\0\x1b", 4));
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading ZIB.CTL... 1", "Done."}));
+}
+
+TEST(EscapePoll, EscWhileConfigCtlIsRead) {
+  MemoryFileSystem folder;
+  folder.addFile("CONFIG.CTL", configCtlWithBoards({"A", "B"}));
+  folder.addFile("zib.ctl", "");
+  const auto outcome = runChecker(folder, "", "\x1b");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort"}));
+}
+
+TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
+  clearBreak();
+  MemoryKeyboard keyboard;
+  SnapshotDisplay display;
+  Screen screen;
+  Console console(screen, keyboard, display);
+  const MemoryFileSystem folder = boardFolder("A\r\n");
+  zovida::Run run(console, folder, "");
+  requestBreak();
+  int exitCode = -1;
+  try {
+    run.execute();
+  } catch (const RunEnded& ended) {
+    exitCode = ended.exitCode;
+  }
+  clearBreak();
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(snapshotText(screen), screenOf({}));
+}
+
+}  // namespace
+}  // namespace zovida::harness

@@ -1,0 +1,105 @@
+// Test support: one whole run of the checker on an in-memory folder, its screens as text, and
+// CONFIG.CTL images built from board names.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/run.h"
+#include "platform/break_flag.h"
+#include "platform/headless.h"
+#include "platform/memory_file_system.h"
+#include "platform/memory_keyboard.h"
+#include "platform/run_ended.h"
+
+namespace zovida::harness {
+
+struct RunOutcome {
+  int exitCode = -1;
+  // A snapshot at every key wait (a prompt) and the final screen last.
+  std::vector<std::string> snapshots;
+  Cursor cursor;
+  long errorCount = 0;
+  const std::string& finalScreen() const { return snapshots.back(); }
+};
+
+// Runs the checker in folder. typedAhead keys wait from the start (any poll takes them);
+// promptKeys are given only when a prompt waits.
+inline RunOutcome runChecker(const MemoryFileSystem& folder, std::string commandLine = "",
+                             std::string_view typedAhead = {}, std::string_view promptKeys = {},
+                             Reporter* reporter = nullptr) {
+  clearBreak();
+  MemoryKeyboard keyboard(typedAhead, promptKeys);
+  SnapshotDisplay display;
+  Screen screen;
+  Console console(screen, keyboard, display);
+  RunOutcome outcome;
+  {
+    Run run(console, folder, std::move(commandLine), reporter);
+    try {
+      run.execute();
+    } catch (const RunEnded& ended) {
+      outcome.exitCode = ended.exitCode;
+    }
+    outcome.errorCount = run.errorCount;
+  }
+  display.runEnded(screen);
+  outcome.snapshots = display.snapshots();
+  outcome.cursor = screen.cursor();
+  return outcome;
+}
+
+// A whole screen: the given rows from the top (UTF-8, trailing blanks dropped), the rest blank.
+inline std::string screenOf(std::initializer_list<std::string_view> rows) {
+  std::string text;
+  int count = 0;
+  for (std::string_view row : rows) {
+    text.append(row.substr(0, row.find_last_not_of(' ') + 1));
+    text += '\n';
+    ++count;
+  }
+  for (; count < kScreenRows; ++count) text += '\n';
+  return text;
+}
+
+// One CONFIG.CTL record.
+inline std::string configRecord(unsigned char type, std::string_view data) {
+  std::string record(1, static_cast<char>(type));
+  record += static_cast<char>(data.size() & 0xFF);
+  record += static_cast<char>(data.size() >> 8);
+  record += data;
+  return record;
+}
+
+// A CONFIG.CTL of version 2.3 holding boards (each padded to 16 bytes with blanks, plus 4 bytes).
+inline std::string configCtlWithBoards(std::initializer_list<std::string_view> boards) {
+  std::string bytes = configRecord(0xFF, "\x02\x03");
+  for (std::string_view board : boards) {
+    std::string data(board);
+    data.resize(16, ' ');
+    data.append(4, '\0');
+    bytes += configRecord(0x0A, data);
+  }
+  bytes += '\0';
+  return bytes;
+}
+
+// A folder with a CONFIG.CTL of the given boards and a zib.ctl of the given bytes.
+inline MemoryFileSystem boardFolder(std::string_view controlFile,
+                                    std::initializer_list<std::string_view> boards = {"General"}) {
+  MemoryFileSystem folder;
+  folder.addFile("CONFIG.CTL", configCtlWithBoards(boards));
+  folder.addFile("zib.ctl", std::string(controlFile));
+  return folder;
+}
+
+// The separator line as it shows on screen.
+inline const std::string kSeparatorGlyphs = [] {
+  std::string line;
+  for (int i = 0; i < 79; ++i) line += "─";
+  return line;
+}();
+
+}  // namespace zovida::harness

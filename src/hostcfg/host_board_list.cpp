@@ -1,0 +1,95 @@
+#include "hostcfg/host_board_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "driver/run.h"
+#include "platform/config_bytes.h"
+#include "platform/run_ended.h"
+#include "platform/text.h"
+
+namespace zovida {
+namespace {
+
+constexpr unsigned char kVersionRecord = 0xFF;
+constexpr unsigned char kBoardRecord = 0x0A;
+constexpr std::size_t kHeaderSize = 3;
+constexpr std::size_t kBoardNameSize = 16;
+constexpr double kLowestReadVersion = 2.3;
+
+// "M.m" read as a decimal number: bytes 2 and 30 give 2.3, 3 and 0 give 3.
+double versionOf(unsigned char major, unsigned char minor) {
+  const std::string text = std::to_string(major) + "." + std::to_string(minor);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+enum class Reading { kDone, kAborted };
+
+// Reads the records into list until the end marker, a version below 2.3, ESC, or a file that
+// ends early (a truncated header or data: the partial record is dropped and reading stops).
+Reading readRecords(Console& console, ConfigByteReader& file, HostBoardList& list) {
+  if (file.length() <= 4) return Reading::kDone;
+  std::string header;
+  std::string data;
+  while (true) {
+    file.read(kHeaderSize, header);
+    if (header.size() < kHeaderSize) return Reading::kDone;  // the end marker, or no marker
+    const auto type = static_cast<unsigned char>(header[0]);
+    const std::size_t length =
+        static_cast<unsigned char>(header[1]) + 256u * static_cast<unsigned char>(header[2]);
+    file.read(length, data);
+    if (data.size() < length) return Reading::kDone;
+    if (type == kVersionRecord && length > 0) {
+      list.version = versionOf(static_cast<unsigned char>(data.front()),
+                               static_cast<unsigned char>(data.back()));
+      if (list.version < kLowestReadVersion) return Reading::kDone;
+    } else if (type == kBoardRecord && list.names.size() < kHostBoardCapacity) {
+      std::string_view name(data.data(), std::min(length, kBoardNameSize));
+      list.names.emplace_back(trimTrailingBlanks(name));
+    }
+    const auto key = console.pollKey();
+    if (key && *key == Key::plain(kEscape)) return Reading::kAborted;
+  }
+}
+
+}  // namespace
+
+bool HostBoardList::holds(std::string_view name) const {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void loadHostBoardList(Run& run) {
+  Console& console = run.console;
+  const SearchResult found = run.fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
+  if (!found.found) {
+    console.printText("WARNING: CONFIG.CTL is not found.");
+    console.lineEnd();
+    throw RunEnded{2};
+  }
+  auto stream = run.fileSystem.open(found.path);
+  if (!stream) {
+    console.printText("WARNING: CONFIG.CTL cannot be read.");
+    console.lineEnd();
+    throw RunEnded{2};
+  }
+  console.printText("Reading message board names from CONFIG.CTL file which is ");
+  HostBoardList list;
+  auto file = std::make_unique<ConfigByteReader>(std::move(stream));
+  const Reading reading = readRecords(console, *file, list);
+  file.reset();
+  if (reading == Reading::kAborted) {
+    console.printText("Abort");
+    console.lineEnd();
+    throw RunEnded{0};
+  }
+  run.hostBoards = std::move(list);
+  console.printText("VELM");
+  console.printNumber(run.hostBoards.version);
+  console.printText("format.");
+  console.lineEnd();
+  console.printNumber(static_cast<double>(run.hostBoards.boardCount()));
+  console.printText("message areas found.");
+  console.lineEnd();
+}
+
+}  // namespace zovida
