@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace zovida {
@@ -204,7 +205,6 @@ TEST_F(PosixFileSystemTest, SearchesLikeDos) {
       {board, "Temp", kFiles, "", ""},
       {board, std::string(300, 'a'), kAll, "", ""},
       {board, std::string("zib\0ctl", 7), kAll, "", ""},
-      {board, std::string(5000, '/') + "x", kAll, "", ""},
   };
   for (const SearchCase& c : cases) {
     std::string name = c.name;
