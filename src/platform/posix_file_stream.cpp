@@ -11,7 +11,8 @@ namespace {
 
 class PosixFileStream : public ByteStream {
  public:
-  PosixFileStream(int descriptor, std::uint64_t length) : descriptor_(descriptor), length_(length) {}
+  PosixFileStream(int descriptor, std::uint64_t length)
+      : descriptor_(descriptor), length_(length) {}
   ~PosixFileStream() override { ::close(descriptor_); }
   PosixFileStream(const PosixFileStream&) = delete;
   PosixFileStream& operator=(const PosixFileStream&) = delete;

@@ -37,8 +37,8 @@ class PosixFileSystem : public FileSystem {
  private:
   SearchResult searchOrThrow(std::string_view name, LookupKind kind) const;
 
-  std::array<std::string, 26> driveFolders_;  // canonical; empty when unmapped
-  std::string currentRoot_;                   // the current drive's root; empty when unknown
+  std::array<std::string, 26> driveFolders_;   // canonical; empty when unmapped
+  std::string currentRoot_;                    // the current drive's root; empty when unknown
   std::vector<std::string> currentBelowRoot_;  // the current folder's names below that root
 };
 

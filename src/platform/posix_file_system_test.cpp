@@ -40,14 +40,18 @@ class TemporaryFolder {
     return relative.empty() ? root_ : root_ + "/" + relative;
   }
 
-  void folder(const std::string& relative) const { std::filesystem::create_directories(at(relative)); }
+  void folder(const std::string& relative) const {
+    std::filesystem::create_directories(at(relative));
+  }
   void file(const std::string& relative, const std::string& bytes = "") const {
     std::ofstream(at(relative), std::ios::binary) << bytes;
   }
   void link(const std::string& target, const std::string& relative) const {
     std::filesystem::create_symlink(target, at(relative));
   }
-  void fifo(const std::string& relative) const { ASSERT_EQ(::mkfifo(at(relative).c_str(), 0644), 0); }
+  void fifo(const std::string& relative) const {
+    ASSERT_EQ(::mkfifo(at(relative).c_str(), 0644), 0);
+  }
   void socket(const std::string& relative) const {
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(descriptor, 0);
@@ -84,7 +88,9 @@ class PosixFileSystemTest : public ::testing::Test {
     tree.file("c/BBS/config.ctl");
     tree.file("c/BBS/NEWS.TXT");
     tree.file("c/BBS/tool");
-    tree.file("c/BBS/\x84" "bc.txt");
+    tree.file(
+        "c/BBS/\x84"
+        "bc.txt");
     tree.file("c/BBS/readonly.txt");
     std::filesystem::permissions(tree.at("c/BBS/readonly.txt"), std::filesystem::perms::owner_read);
     tree.file("c/BBS/Dots/.only");
@@ -112,8 +118,8 @@ struct SearchCase {
   std::string currentFolder;  // below the tree's root
   std::string name;           // "{root}" stands for the tree's root
   LookupKind kind;
-  std::string storedName;     // empty when nothing may match
-  std::string path;           // below the tree's root
+  std::string storedName;  // empty when nothing may match
+  std::string path;        // below the tree's root
 };
 
 TEST_F(PosixFileSystemTest, SearchesLikeDos) {
@@ -147,7 +153,14 @@ TEST_F(PosixFileSystemTest, SearchesLikeDos) {
       {board, "TOOL", kAll, "Tool", "c/BBS/Tool"},
       {board, "tool", kAll, "tool", "c/BBS/tool"},
       {board, "C:\\BBS\\SUB\\DEEP.TXT", kFiles, "deep.txt", "c/BBS/sub/deep.txt"},
-      {board, "\x8E" "BC.TXT", kFiles, "\x84" "bc.txt", "c/BBS/\x84" "bc.txt"},
+      {board,
+       "\x8E"
+       "BC.TXT",
+       kFiles,
+       "\x84"
+       "bc.txt",
+       "c/BBS/\x84"
+       "bc.txt"},
       {board, "CONFIG.CTL", kFiles, "config.ctl", "c/BBS/config.ctl"},
       {board, "readonly.txt", kFiles, "readonly.txt", "c/BBS/readonly.txt"},
       // Wildcards count in the last part only; "*.*" matches names without a dot too.
@@ -208,7 +221,8 @@ TEST_F(PosixFileSystemTest, SearchesLikeDos) {
   };
   for (const SearchCase& c : cases) {
     std::string name = c.name;
-    if (const auto at = name.find("{root}"); at != std::string::npos) name.replace(at, 6, tree.root());
+    if (const auto at = name.find("{root}"); at != std::string::npos)
+      name.replace(at, 6, tree.root());
     SCOPED_TRACE("in " + c.currentFolder + ": " + name +
                  (c.kind == kFiles ? " (files)" : " (directories included)"));
     const SearchResult result = fileSystemIn(c.currentFolder).search(name, c.kind);
