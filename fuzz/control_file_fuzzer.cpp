@@ -1,0 +1,73 @@
+// The control-file reader against a plain statement of the reading rule. The first input byte
+// sets how many bytes each read hands out (1 to 256), so lines and CR LF pairs straddle reads;
+// the rest is the file.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "platform/control_file.h"
+
+namespace {
+
+using zovida::fuzz::require;
+
+class TrickleStream : public zovida::ByteStream {
+ public:
+  TrickleStream(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min({size, step_, bytes_.size() - position_});
+    bytes_.copy(buffer, count, position_);
+    position_ += count;
+    return count;
+  }
+  std::uint64_t length() const override { return bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t step_;
+  std::size_t position_ = 0;
+};
+
+// The reading rule, byte by byte: the file ends at its first Ctrl-Z; a CR ends a line and takes
+// a LF right after it along; a last line needs no terminator.
+std::vector<std::string> linesByRule(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find(zovida::kCtrlZ));
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      line += bytes[i];
+      continue;
+    }
+    lines.push_back(std::move(line));
+    line.clear();
+    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const std::size_t step = std::size_t{data[0]} + 1;
+  const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::vector<std::string> expected = linesByRule(file);
+
+  zovida::ControlFileReader reader(std::make_unique<TrickleStream>(file, step));
+  std::size_t count = 0;
+  std::string line;
+  while (!reader.atEnd()) {
+    require(count < expected.size(), "no more lines than the rule gives");
+    reader.readLine(line);
+    require(line == expected[count], "each line as the rule gives it");
+    ++count;
+  }
+  require(count == expected.size(), "as many lines as the rule gives");
+  return 0;
+}

@@ -1,0 +1,117 @@
+#include "fuzz_support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "driver/run.h"
+#include "platform/break_flag.h"
+#include "platform/headless.h"
+#include "platform/memory_keyboard.h"
+#include "platform/run_ended.h"
+
+namespace zovida::fuzz {
+namespace {
+
+// Decodes one UTF-8 sequence at text[i], advancing i; returns -1 when it is malformed.
+long decodeUtf8(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  if (lead < 0x80) return lead;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+  if (extra < 0 || lead > 0xF4 || i + extra > text.size()) return -1;
+  long codePoint = lead & (0x3F >> extra);
+  for (int k = 0; k < extra; ++k) {
+    const auto next = static_cast<unsigned char>(text[i++]);
+    if ((next & 0xC0) != 0x80) return -1;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  return codePoint;
+}
+
+void requireCleanSnapshot(std::string_view snapshot) {
+  int lines = 0;
+  int glyphs = 0;
+  for (std::size_t i = 0; i < snapshot.size();) {
+    const long codePoint = decodeUtf8(snapshot, i);
+    require(codePoint >= 0, "snapshot is valid UTF-8");
+    if (codePoint == '\n') {
+      ++lines;
+      glyphs = 0;
+      continue;
+    }
+    require(codePoint >= 0x20 && !(codePoint >= 0x7F && codePoint <= 0x9F),
+            "no control code in a snapshot");
+    require(++glyphs <= kScreenColumns, "at most 80 glyphs a line");
+  }
+  require(lines == kScreenRows && snapshot.back() == '\n', "25 lines a snapshot");
+}
+
+}  // namespace
+
+void require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "broken: %s\n", what);
+  std::abort();
+}
+
+WholeRun runWhole(const FileSystem& folder, std::string_view typedAhead,
+                  std::string_view promptKeys) {
+  clearBreak();
+  MemoryKeyboard keyboard(typedAhead, promptKeys);
+  SnapshotDisplay display;
+  Screen screen;
+  Console console(screen, keyboard, display);
+  WholeRun result;
+  {
+    Run run(console, folder, "");
+    try {
+      run.execute();
+    } catch (const RunEnded& ended) {
+      result.exitCode = ended.exitCode;
+    }
+    result.errorCount = run.errorCount;
+    result.hostBoards = run.hostBoards;
+  }
+  display.runEnded(screen);
+  result.snapshots = display.snapshots();
+  result.cursor = screen.cursor();
+  return result;
+}
+
+void requireSoundRun(const WholeRun& run, std::size_t keyBytes) {
+  require(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 2, "exit code 0, 1 or 2");
+  require(run.cursor.row >= 1 && run.cursor.row <= kScreenRows && run.cursor.column >= 1 &&
+              run.cursor.column <= kScreenColumns,
+          "cursor on the screen");
+  for (const std::string& snapshot : run.snapshots) requireCleanSnapshot(snapshot);
+  const std::size_t keyWaits = run.snapshots.size() - 1;
+  require(keyWaits <= keyBytes + 1, "no more key waits than keys + 1");
+  require(run.errorCount >= 0 && static_cast<std::size_t>(run.errorCount) <= keyWaits,
+          "no more errors than key waits");
+  require(run.hostBoards.boardCount() <= kHostBoardCapacity, "at most 64 host boards");
+  for (const std::string& name : run.hostBoards.names) {
+    require(name.size() <= 16 && (name.empty() || name.back() != ' '),
+            "board names of at most 16 bytes without trailing blanks");
+  }
+}
+
+std::vector<std::string_view> splitByLengths(std::string_view input, std::size_t parts) {
+  const std::size_t header = std::min(input.size(), 2 * (parts - 1));
+  std::string_view lengths = input.substr(0, header);
+  std::string_view rest = input.substr(header);
+  std::vector<std::string_view> result;
+  for (std::size_t part = 0; part + 1 < parts; ++part) {
+    std::size_t length = 0;
+    if (lengths.size() >= 2 * part + 2) {
+      length = static_cast<unsigned char>(lengths[2 * part]) +
+               256u * static_cast<unsigned char>(lengths[2 * part + 1]);
+    }
+    length = std::min(length, rest.size());
+    result.push_back(rest.substr(0, length));
+    rest.remove_prefix(length);
+  }
+  result.push_back(rest);
+  return result;
+}
+
+}  // namespace zovida::fuzz
