@@ -9,38 +9,23 @@
 #include "platform/headless.h"
 #include "platform/memory_keyboard.h"
 #include "platform/run_ended.h"
+#include "platform/shown_text_test_support.h"
 
 namespace zovida::fuzz {
 namespace {
-
-// Decodes one UTF-8 sequence at text[i], advancing i; returns -1 when it is malformed.
-long decodeUtf8(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-  if (extra < 0 || lead > 0xF4 || i + extra > text.size()) return -1;
-  long codePoint = lead & (0x3F >> extra);
-  for (int k = 0; k < extra; ++k) {
-    const auto next = static_cast<unsigned char>(text[i++]);
-    if ((next & 0xC0) != 0x80) return -1;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  return codePoint;
-}
 
 void requireCleanSnapshot(std::string_view snapshot) {
   int lines = 0;
   int glyphs = 0;
   for (std::size_t i = 0; i < snapshot.size();) {
-    const long codePoint = decodeUtf8(snapshot, i);
+    const long codePoint = harness::decodeUtf8(snapshot, i);
     require(codePoint >= 0, "snapshot is valid UTF-8");
     if (codePoint == '\n') {
       ++lines;
       glyphs = 0;
       continue;
     }
-    require(codePoint >= 0x20 && !(codePoint >= 0x7F && codePoint <= 0x9F),
-            "no control code in a snapshot");
+    require(!harness::isControlCode(codePoint), "no control code in a snapshot");
     require(++glyphs <= kScreenColumns, "at most 80 glyphs a line");
   }
   require(lines == kScreenRows && snapshot.back() == '\n', "25 lines a snapshot");

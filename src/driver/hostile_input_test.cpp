@@ -1,0 +1,206 @@
+// Hostile input to the real executable in headless mode: names that are no readable file,
+// damaged CONFIG.CTL files, huge and binary control files. Every run ends by itself with a
+// stated screen and exit code, and shows every byte as a glyph.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "driver/binary_test_support.h"
+#include "driver/run_test_support.h"
+#include "platform/shown_text_test_support.h"
+
+namespace zovida::harness {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBanner = "ZOVIDA 0.4";
+constexpr std::string_view kVersionLine =
+    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
+constexpr std::string_view kOneBoard = " 1 message areas found.";
+
+std::string boardRecord(std::string_view name) {
+  std::string data(name);
+  data.resize(16, ' ');
+  return configRecord(0x0A, data);
+}
+
+const std::string kVersion23 = configRecord(0xFF, "\x02\x03");
+
+// Every byte value but the CR that ends a line and the Ctrl-Z that ends the file.
+std::string everyLineByte() {
+  std::string bytes;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (byte != '\r' && byte != kCtrlZ) bytes += static_cast<char>(byte);
+  }
+  return bytes;
+}
+
+class HostileInput : public ::testing::Test {
+ protected:
+  void SetUp() override { folder.write("CONFIG.CTL", configCtlWithBoards({"General"})); }
+
+  // Runs the checker; requires it to end by itself with showable output.
+  ProgramOutcome check(std::vector<std::string> arguments, bool unprivileged = false) {
+    ProgramOutcome outcome = runBinary(folder.path(), std::move(arguments), "", unprivileged);
+    EXPECT_EQ(outcome.signal, 0) << "the checker was killed (a hang, or a crash)";
+    EXPECT_TRUE(isShowableText(outcome.output)) << outcome.output;
+    return outcome;
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(HostileInput, ControlFileThatIsNoFile) {
+  fs::create_directory(folder.at("sub"));
+  folder.write("sub/inner.ctl", "");
+  ASSERT_EQ(::mkfifo(folder.at("fifo.ctl").c_str(), 0644), 0);  // no writer: opening it would hang
+  fs::create_symlink("nowhere", folder.at("dangling.ctl"));
+  fs::create_symlink("loop.ctl", folder.at("loop.ctl"));
+  const struct {
+    std::string name;
+    int exitCode;
+    std::string screen;
+  } cases[] = {
+      {"sub", 0, screenOf({kBanner, "File not found: sub"})},
+      {"fifo.ctl", 0, screenOf({kBanner, "File not found: fifo.ctl"})},
+      {"dangling.ctl", 0, screenOf({kBanner, "File not found: dangling.ctl"})},
+      {"loop.ctl", 0, screenOf({kBanner, "File not found: loop.ctl"})},
+      // The search finds a file inside the folder, which is no one file to open.
+      {"sub\\", 1, screenOf({kBanner, kVersionLine, kOneBoard, "File cannot be opened: sub\\"})},
+  };
+  for (const auto& c : cases) {
+    const ProgramOutcome outcome = check({c.name});
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
+    EXPECT_EQ(outcome.finalScreen(), c.screen) << c.name;
+  }
+}
+
+TEST_F(HostileInput, ConfigCtlThatIsNoFile) {
+  folder.write("zib.ctl", "SYSOP me\r\n");
+  const std::string missing = screenOf({kBanner, "WARNING: CONFIG.CTL is not found."});
+  const struct {
+    std::string what;
+    void (*make)(const fs::path&);
+  } cases[] = {
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"a FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+      {"a dangling link", [](const fs::path& at) { fs::create_symlink("nowhere", at); }},
+  };
+  for (const auto& c : cases) {
+    fs::remove(folder.at("CONFIG.CTL"));
+    c.make(folder.at("CONFIG.CTL"));
+    const ProgramOutcome outcome = check({});
+    EXPECT_EQ(outcome.exitCode, 2) << c.what;
+    EXPECT_EQ(outcome.finalScreen(), missing) << c.what;
+  }
+}
+
+// Unreadable files are found by the search but cannot be opened. Root reads every file, so the
+// checker then runs as the user nobody.
+TEST_F(HostileInput, UnreadableFiles) {
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+  folder.write("locked.ctl", "SYSOP me\r\n");
+  fs::permissions(folder.at("locked.ctl"), fs::perms::none);
+
+  ProgramOutcome outcome = check({"locked.ctl"}, true);
+  if (outcome.exitCode == kCannotDropPrivileges) GTEST_SKIP() << "cannot drop root privileges";
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, kVersionLine, kOneBoard, "File cannot be opened: locked.ctl"}));
+
+  fs::permissions(folder.at("locked.ctl"), fs::perms::owner_read | fs::perms::others_read);
+  fs::permissions(folder.at("CONFIG.CTL"), fs::perms::none);
+  outcome = check({"locked.ctl"}, true);
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, "WARNING: CONFIG.CTL cannot be read."}));
+}
+
+// A damaged CONFIG.CTL never ends the run: the records read in full count, and reading stops at
+// the first record the file does not hold whole.
+TEST_F(HostileInput, DamagedConfigCtl) {
+  folder.write("zib.ctl", "");
+  std::string twoHundredBoards = kVersion23;
+  for (int i = 1; i <= 200; ++i) twoHundredBoards += boardRecord("Board" + std::to_string(i));
+  twoHundredBoards += '\0';
+  const struct {
+    std::string what;
+    std::string bytes;
+    std::string versionLine;
+    std::string countLine;
+  } cases[] = {
+      {"truncated inside a header", kVersion23 + boardRecord("General") + "\x0A\x12",
+       std::string(kVersionLine), std::string(kOneBoard)},
+      {"truncated inside data", kVersion23 + boardRecord("General") + "\x0A\x12\x00Gen",
+       std::string(kVersionLine), std::string(kOneBoard)},
+      {"truncated inside the version record", std::string("\xFF\x03\x00\x02\x03", 5),
+       "Reading message board names from CONFIG.CTL file which is VELM 0 format.",
+       " 0 message areas found."},
+      {"no end marker", kVersion23 + boardRecord("General"), std::string(kVersionLine),
+       std::string(kOneBoard)},
+      {"a record length past the end",
+       kVersion23 + "\x0A\xFF\xFF" + std::string("Sales").append(11, ' ') + '\0',
+       std::string(kVersionLine), " 0 message areas found."},
+      {"lengths of 0xFFFF",
+       kVersion23 + configRecord(0x0A, std::string("Big").append(65532, ' ')) +
+           configRecord(0x05, std::string(65535, '\xFF')) +
+           configRecord(0xFF, "\x03" + std::string(65533, '\0') + "\x01") + '\0',
+       "Reading message board names from CONFIG.CTL file which is VELM 3.1 format.",
+       std::string(kOneBoard)},
+      {"a zero type byte with a full header",
+       configRecord(0x00, "xy") + kVersion23 + boardRecord("General") + '\0',
+       std::string(kVersionLine), std::string(kOneBoard)},
+      {"200 board records (room for 64)", twoHundredBoards, std::string(kVersionLine),
+       " 64 message areas found."},
+  };
+  for (const auto& c : cases) {
+    folder.write("CONFIG.CTL", c.bytes);
+    const ProgramOutcome outcome = check({});
+    EXPECT_EQ(outcome.exitCode, 0) << c.what;
+    EXPECT_EQ(outcome.finalScreen(),
+              screenOf({kBanner, c.versionLine, c.countLine, "= Reading ZIB.CTL...", "Done."}))
+        << c.what;
+  }
+}
+
+TEST_F(HostileInput, ControlFileOfOneFiftyMegabyteLine) {
+  folder.write("zib.ctl", std::string(50 << 20, 'x') + "\r\nSYSOP me");
+  const ProgramOutcome outcome = check({});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, kVersionLine, kOneBoard, "= Reading ZIB.CTL... 2", "Done."}));
+}
+
+TEST_F(HostileInput, EveryByteValueInLines) {
+  folder.write("zib.ctl", everyLineByte() + "\r\n" + std::string(3, '\0') + "\r\n\t\x7F\xFF\r\n" +
+                              "\x1a" + everyLineByte());
+  const ProgramOutcome outcome = check({});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen(),
+            screenOf({kBanner, kVersionLine, kOneBoard, "= Reading ZIB.CTL... 3", "Done."}));
+}
+
+// The name is shown in the reading notice or after "File not found: ": as glyphs, never as
+// control codes.
+TEST_F(HostileInput, ControlCodesInTheControlFileName) {
+  std::string name = "ctl";
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte < ' ' || byte >= 0x7F) name += static_cast<char>(byte);
+  }
+  folder.write(name, "SYSOP me\r\n");
+  ProgramOutcome outcome = check({name});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_NE(outcome.finalScreen().find("\nDone.\n"), std::string::npos) << outcome.output;
+
+  outcome = check({"missing" + name});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.finalScreen().rfind("ZOVIDA 0.4\nFile not found: missingctl\u263A", 0), 0u)
+      << outcome.output;
+}
+
+}  // namespace
+}  // namespace zovida::harness
