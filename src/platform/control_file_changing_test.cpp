@@ -20,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-Lines readLines(std::unique_ptr<ByteStream> stream) {
-  ControlFileReader reader(std::move(stream));
+Lines readAll(ControlFileReader& reader) {
   Lines lines;
   std::string line;
   while (!reader.atEnd()) {
@@ -32,7 +31,8 @@ Lines readLines(std::unique_ptr<ByteStream> stream) {
 }
 
 Lines linesOf(const std::string& bytes) {
-  return readLines(std::make_unique<MemoryByteStream>(bytes));
+  ControlFileReader reader(std::make_unique<MemoryByteStream>(bytes));
+  return readAll(reader);
 }
 
 // 200,000 bytes: lines of 12 bytes, numbered.
@@ -87,7 +87,8 @@ TEST(ControlFileChanging, ReadsTheFileAsItStandsAtEachRead) {
     auto stream = std::make_unique<ChangingStream>(openRegularFile(path.string()), 2,
                                                    [&] { c.change(path); });
     const ChangingStream& changing = *stream;
-    const Lines lines = readLines(std::move(stream));
+    ControlFileReader reader(std::move(stream));  // owns the stream: keeps it alive
+    const Lines lines = readAll(reader);
     ASSERT_TRUE(changing.changed()) << c.what;
     EXPECT_EQ(lines, linesOf(c.expected(changing.deliveredBeforeChange()))) << c.what;
   }
