@@ -1,8 +1,14 @@
 #include "checks/identity_keywords.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include "checks/check_test_support.h"
+#include "platform/posix_file_system.h"
 
 namespace zovida::harness {
 namespace {
@@ -14,10 +20,8 @@ constexpr char kNoTempDir[] =
 // Runs a one-line control file in folder (answering Continue to one report) and checks the
 // prompt screen against body, or, for an empty body, that the line passes. Continue leaves
 // column 80 as it was: column80 is what the report left there on row 8, if anything.
-void expectOneLine(MemoryFileSystem folder, const std::string& line,
-                   const std::vector<std::string>& body, char column80 = ' ') {
-  SCOPED_TRACE(line);
-  folder.addFile("zib.ctl", line + "\r\n");
+void expectOneLine(const FileSystem& folder, const std::vector<std::string>& body,
+                   char column80 = ' ') {
   const auto outcome = runChecker(folder, "", "", "c");
   if (body.empty()) {
     ASSERT_EQ(outcome.snapshots.size(), 1u);
@@ -27,6 +31,13 @@ void expectOneLine(MemoryFileSystem folder, const std::string& line,
   }
   EXPECT_EQ(outcome.finalScreen(), endScreen(1, {summaryLine(body.empty() ? 0 : 1), "", "",
                                                  std::string(79, ' ') + column80}));
+}
+
+void expectOneLine(MemoryFileSystem folder, const std::string& line,
+                   const std::vector<std::string>& body, char column80 = ' ') {
+  SCOPED_TRACE(line);
+  folder.addFile("zib.ctl", line + "\r\n");
+  expectOneLine(folder, body, column80);
 }
 
 std::vector<std::string> notFoundBody(const std::string& echo, const std::string& label,
@@ -145,6 +156,60 @@ TEST(NotFoundMessage, LongValueWraps) {
     }
     expectOneLine(boardFolder(""), line, body, c.column80);
   }
+}
+
+// A board's folder on drive C, on disk: the checks with DOS names, drives and backslashes.
+class DosPaths : public ::testing::Test {
+ protected:
+  DosPaths() {
+    char pattern[] = "/tmp/zovida-paths-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+    drive_ = pattern;
+    for (const char* name : {"BBS/Empty", "BBS/Temp", "BBS/Text", "BBS/New.Lst"}) {
+      std::filesystem::create_directories(drive_ / name);
+    }
+    write("BBS/CONFIG.CTL", configCtlWithBoards({"General"}));
+    write("BBS/Temp/work.tmp", "");
+    write("BBS/Text/welcome.txt", "");
+    write("BBS/newfiles.lst", "");
+  }
+  ~DosPaths() override { std::filesystem::remove_all(drive_); }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(drive_ / name, std::ios::binary) << bytes;
+  }
+
+  void expectLine(const std::string& line, const std::vector<std::string>& body) {
+    SCOPED_TRACE(line);
+    write("BBS/zib.ctl", line + "\r\n");
+    expectOneLine(PosixFileSystem({{'C', drive_.string()}}, (drive_ / "BBS").string()), body);
+  }
+
+  std::filesystem::path drive_;
+};
+
+TEST_F(DosPaths, TempDirAndFiles) {
+  const struct {
+    std::string line;
+    std::vector<std::string> body;
+  } cases[] = {
+      {"TEMPDIR C:\\BBS\\TEMP", {}},
+      {"TEMPDIR \\bbs\\temp\\", {}},
+      {"TEMPDIR C:\\NOPE", notFoundBody("TEMPDIR C:\\NOPE", "Temporary directory ", "C:\\NOPE")},
+      // "." and ".." do not count as entries of an empty folder.
+      {"TEMPDIR C:\\BBS\\EMPTY\\",
+       notFoundBody("TEMPDIR C:\\BBS\\EMPTY\\", "Temporary directory ", "C:\\BBS\\EMPTY\\")},
+      {"TEMPDIR D:\\TEMP", notFoundBody("TEMPDIR D:\\TEMP", "Temporary directory ", "D:\\TEMP")},
+      {"welcomefile c:\\bbs\\text\\welcome.txt", {}},
+      {"GOODBYE C:\\BBS\\TEXT", {}},
+      {"NEWS C:\\BBS\\TEXT\\*.TXT", {}},
+      {"BULLETIN TEXT\\BLT?.TXT",
+       notFoundBody("BULLETIN TEXT\\BLT?.TXT", "Bulletin file ", "TEXT\\BLT?.TXT")},
+      {"NEWFILES C:\\BBS\\NEWFILES.LST 30 X", {}},
+      {"NEWFILES C:\\BBS\\NEW.LST 30 X",
+       notFoundBody("NEWFILES C:\\BBS\\NEW.LST 30 X", "File ", "C:\\BBS\\NEW.LST")},
+  };
+  for (const auto& c : cases) expectLine(c.line, c.body);
 }
 
 // Keeps every report's fields and continues.
