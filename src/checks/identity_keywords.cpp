@@ -41,12 +41,9 @@ void requireEntry(Run& run, std::string_view label, std::string_view name, Looku
 void checkSysIdLine(Run& run) {
   const std::string_view value = parameterValue(run).value_or(run.normalizedLine);
   if (value.size() <= kLongestSysId) return;
-  // The caret stands under the first character beyond the limit, counted from the end of the
-  // echoed line.
-  const std::size_t echoedLength = trimTrailingBlanks(run.rawLine).size();
-  const std::size_t blanksBeforeCaret = echoedLength - (value.size() - kLongestSysId);
+  // The caret stands under the first character beyond the limit.
   Report report =
-      lineReport(run, ReportKind::kSysIdTooLong, static_cast<long>(blanksBeforeCaret) + 1);
+      lineReport(run, ReportKind::kSysIdTooLong, rawColumnOfPart(run, value.substr(kLongestSysId)));
   report.value = value;
   run.reporter().report(report);
 }

@@ -13,7 +13,8 @@
 namespace zovida::harness {
 namespace {
 
-constexpr char kSysIdMessage[] = "SYSID string is too long. Maximum length is EIGHT (8) characters!";
+constexpr char kSysIdMessage[] =
+    "SYSID string is too long. Maximum length is EIGHT (8) characters!";
 constexpr char kNoTempDir[] =
     "Temporary directory is not found! This must point to a valid directory.";
 
@@ -140,10 +141,8 @@ TEST(NotFoundMessage, LongValueWraps) {
     char column80;                  // left on the first row of the message after Continue
   } cases[] = {
       // Ends in column 80: the cursor is on the next row before the line end.
-      {50, {label + "V\" is not found!", ""}, '!'},
-      {51, {label + "V\"", " is not found!"}, ' '},
-      {64, {label + "V\"", " is not found!"}, '"'},
-      {65, {label + "V", "\" is not found!"}, 'B'},
+      {50, {label + "V\" is not found!", ""}, '!'}, {51, {label + "V\"", " is not found!"}, ' '},
+      {64, {label + "V\"", " is not found!"}, '"'}, {65, {label + "V", "\" is not found!"}, 'B'},
       {66, {label, "V\"", " is not found!"}, ' '},
   };
   for (const auto& c : cases) {

@@ -13,8 +13,7 @@ std::vector<std::string> blockReportBody(long lineNumber, const std::string& ech
   std::vector<std::string> body = {"Block error in line# " + std::to_string(lineNumber), "", echo,
                                    ""};
   if (block == Block::kRestrict) {
-    body.push_back(
-        " RESTRICT statement found inside of another RESTRICT statement. This normally");
+    body.push_back(" RESTRICT statement found inside of another RESTRICT statement. This normally");
     body.push_back(" points to a missing or misspelled ENDRESTRICT statment above this line.");
   } else {
     body.push_back(
@@ -30,6 +29,7 @@ TEST(BlockErrorReport, WholeScreen) {
   lines += "RESTRICT 50\r\n";
   const auto outcome = runChecker(boardFolder(lines), "", "", "c");
   ASSERT_EQ(outcome.snapshots.size(), 2u);
+  // clang-format off
   EXPECT_EQ(outcome.snapshots[0],
             screenOf({"ZOVIDA 0.4",
                       "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
@@ -45,6 +45,7 @@ TEST(BlockErrorReport, WholeScreen) {
                       kSeparatorGlyphs,
                       "", "", "", "", "", "", "", "", "", "",
                       "<C>ontinue, <S>top?"}));
+  // clang-format on
   EXPECT_EQ(outcome.finalScreen(),
             endScreen(12, {"WARNING: RESTRICT was used without a matching ENDRESTRICT.",
                            "1 errors found."}));
@@ -83,9 +84,7 @@ TEST(RestrictDepth, ReportsAndFinalWarning) {
        kCloseWarning},
       // Prefixes, letter case, and what follows the keyword do not matter.
       {{"RESTRICTED", "restrict area"}, {{2, "restrict area", Block::kRestrict}}, kOpenWarning},
-      {{"ENDRESTRICTION", "  EndRestrict 7"},
-       {{2, "  EndRestrict 7", Block::kEndRestrict}},
-       ""},
+      {{"ENDRESTRICTION", "  EndRestrict 7"}, {{2, "  EndRestrict 7", Block::kEndRestrict}}, ""},
       // Empty and comment lines count; a comment never reaches the check.
       {{"RESTRICT", "", "; RESTRICT", ";RESTRICT", "RESTRICT"},
        {{5, "RESTRICT", Block::kRestrict}},
@@ -97,8 +96,7 @@ TEST(RestrictDepth, ReportsAndFinalWarning) {
   for (const auto& c : cases) {
     const std::string bytes = controlFileOf(c.lines);
     SCOPED_TRACE(bytes);
-    const auto outcome =
-        runChecker(boardFolder(bytes), "", "", std::string(c.reports.size(), 'c'));
+    const auto outcome = runChecker(boardFolder(bytes), "", "", std::string(c.reports.size(), 'c'));
     ASSERT_EQ(outcome.snapshots.size(), c.reports.size() + 1);
     for (std::size_t i = 0; i < c.reports.size(); ++i) {
       const Expected& report = c.reports[i];
