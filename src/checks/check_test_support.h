@@ -50,7 +50,7 @@ inline std::string endScreen(long lastLine, const std::vector<std::string>& rows
   return screenOfRows(all);
 }
 
-// The summary line for errors reports.
+// The summary line after the given number of reports.
 inline std::string summaryLine(std::size_t errors) {
   return errors == 0 ? "Done." : std::to_string(errors) + " errors found.";
 }

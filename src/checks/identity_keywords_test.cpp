@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -18,7 +19,7 @@ constexpr char kSysIdMessage[] =
 constexpr char kNoTempDir[] =
     "Temporary directory is not found! This must point to a valid directory.";
 
-// Runs a one-line control file in folder (answering Continue to one report) and checks the
+// Runs the one-line zib.ctl in folder (answering Continue to one report) and checks the
 // prompt screen against body, or, for an empty body, that the line passes. Continue leaves
 // column 80 as it was: column80 is what the report left there on row 8, if anything.
 void expectOneLine(const FileSystem& folder, const std::vector<std::string>& body,
@@ -34,6 +35,7 @@ void expectOneLine(const FileSystem& folder, const std::vector<std::string>& bod
                                                  std::string(79, ' ') + column80}));
 }
 
+// The same with line as the zib.ctl of folder.
 void expectOneLine(MemoryFileSystem folder, const std::string& line,
                    const std::vector<std::string>& body, char column80 = ' ') {
   SCOPED_TRACE(line);
