@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "checks/check_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {
@@ -45,6 +46,24 @@ class HeadlessBinary : public ::testing::Test {
 
   fs::path folder_;
 };
+
+TEST_F(HeadlessBinary, SnapshotsAtEachPromptAndAtTheEnd) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("zib.ctl", "RESTRICT\r\nRESTRICT\r\nRESTRICT\r\n");
+  int exitCode = -1;
+  // Every key is typed ahead: the two records of CONFIG.CTL and the poll after line 1 swallow
+  // "abx", "c" answers the report of line 2, and standard input is then used up: line 3 stops.
+  const std::string output = run("", "abxc", exitCode);
+  EXPECT_EQ(exitCode, 0);
+  const auto body = [](long line) {
+    return std::vector<std::string>{
+        "Block error in line# " + std::to_string(line), "", "RESTRICT", "",
+        " RESTRICT statement found inside of another RESTRICT statement. This normally",
+        " points to a missing or misspelled ENDRESTRICT statment above this line."};
+  };
+  std::string stopped = promptScreen(3, body(3), "S");
+  EXPECT_EQ(output, promptScreen(2, body(2)) + "\f\n" + promptScreen(3, body(3)) + "\f\n" + stopped);
+}
 
 TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   write("CONFIG.CTL", configCtlWithBoards({}));
