@@ -28,6 +28,11 @@ struct ProgramOutcome {
   int signal = 0;     // the signal that ended it, if one did
   std::string output;
 
+  std::size_t snapshots() const {
+    std::size_t count = 1;
+    for (std::size_t at = 0; (at = output.find("\f\n", at)) != std::string::npos; at += 2) ++count;
+    return count;
+  }
   // The last snapshot of the checker's output.
   std::string finalScreen() const {
     const std::size_t separator = output.rfind("\f\n");

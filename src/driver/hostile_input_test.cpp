@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
+#include "platform/cp437.h"
 #include "platform/shown_text_test_support.h"
 
 namespace zovida::harness {
@@ -43,8 +46,10 @@ class HostileInput : public ::testing::Test {
   void SetUp() override { folder.write("CONFIG.CTL", configCtlWithBoards({"General"})); }
 
   // Runs the checker; requires it to end by itself with showable output.
-  ProgramOutcome check(std::vector<std::string> arguments, bool unprivileged = false) {
-    ProgramOutcome outcome = runBinary(folder.path(), std::move(arguments), "", unprivileged);
+  ProgramOutcome check(std::vector<std::string> arguments, std::string keys = "",
+                       bool unprivileged = false) {
+    ProgramOutcome outcome =
+        runBinary(folder.path(), std::move(arguments), std::move(keys), unprivileged);
     EXPECT_EQ(outcome.signal, 0) << "the checker was killed (a hang, or a crash)";
     EXPECT_TRUE(isShowableText(outcome.output)) << outcome.output;
     return outcome;
@@ -107,7 +112,7 @@ TEST_F(HostileInput, UnreadableFiles) {
   folder.write("locked.ctl", "SYSOP me\r\n");
   fs::permissions(folder.at("locked.ctl"), fs::perms::none);
 
-  ProgramOutcome outcome = check({"locked.ctl"}, true);
+  ProgramOutcome outcome = check({"locked.ctl"}, "", true);
   if (outcome.exitCode == kCannotDropPrivileges) GTEST_SKIP() << "cannot drop root privileges";
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.finalScreen(),
@@ -115,7 +120,7 @@ TEST_F(HostileInput, UnreadableFiles) {
 
   fs::permissions(folder.at("locked.ctl"), fs::perms::owner_read | fs::perms::others_read);
   fs::permissions(folder.at("CONFIG.CTL"), fs::perms::none);
-  outcome = check({"locked.ctl"}, true);
+  outcome = check({"locked.ctl"}, "", true);
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, "WARNING: CONFIG.CTL cannot be read."}));
 }
@@ -167,21 +172,41 @@ TEST_F(HostileInput, DamagedConfigCtl) {
   }
 }
 
+// The line is read whole and echoed whole by the report (the screen scrolls under it); after
+// Continue the run goes on to its summary.
 TEST_F(HostileInput, ControlFileOfOneFiftyMegabyteLine) {
-  folder.write("zib.ctl", std::string(50 << 20, 'x') + "\r\nSYSOP me");
-  const ProgramOutcome outcome = check({});
+  folder.write("zib.ctl",
+               "RESTRICT\r\nRESTRICT " + std::string(50 << 20, 'x') + "\r\nENDRESTRICT\r\n");
+  const ProgramOutcome outcome = check({}, "cccc");
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.finalScreen(),
-            screenOf({kBanner, kVersionLine, kOneBoard, "= Reading ZIB.CTL... 2", "Done."}));
+  EXPECT_EQ(outcome.snapshots(), 2u) << "one prompt, then the final screen";
+  EXPECT_NE(outcome.finalScreen().find(" 3 "), std::string::npos);
+  EXPECT_NE(outcome.finalScreen().find("\n1 errors found."), std::string::npos);
 }
 
+// Lines holding every byte value are read whole and echoed by the reports as glyphs (a TAB as a
+// blank); the Ctrl-Z ends the file.
 TEST_F(HostileInput, EveryByteValueInLines) {
-  folder.write("zib.ctl", everyLineByte() + "\r\n" + std::string(3, '\0') + "\r\n\t\x7F\xFF\r\n" +
-                              "\x1a" + everyLineByte());
-  const ProgramOutcome outcome = check({});
+  folder.write("zib.ctl", "RESTRICT\r\nRESTRICT " + everyLineByte() + "\r\nSYSID " +
+                              everyLineByte() + "\r\n" + std::string(3, '\0') +
+                              "\r\nENDRESTRICT\r\n\x1a" + everyLineByte());
+  const ProgramOutcome outcome = check({}, "cccccccc");
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.finalScreen(),
-            screenOf({kBanner, kVersionLine, kOneBoard, "= Reading ZIB.CTL... 3", "Done."}));
+  const std::string echo = toUtf8("RESTRICT  \x01\x02");
+  EXPECT_NE(outcome.output.find("\n" + echo), std::string::npos) << outcome.output;
+  // The summary follows the reading notice. Below it only column 80 may hold a glyph: the
+  // clean-up after Continue blanks columns 1 to 79, and the long echoes reached column 80.
+  std::istringstream rows(outcome.finalScreen());
+  std::vector<std::string> screen;
+  for (std::string row; std::getline(rows, row);) screen.push_back(row);
+  ASSERT_EQ(screen.size(), 25u);
+  const std::vector<std::string> top = {std::string(kBanner), std::string(kVersionLine),
+                                        std::string(kOneBoard), "= Reading ZIB.CTL... 5",
+                                        "2 errors found."};
+  EXPECT_EQ(std::vector<std::string>(screen.begin(), screen.begin() + 5), top);
+  for (std::size_t row = 5; row < screen.size(); ++row) {
+    EXPECT_TRUE(screen[row].empty() || screen[row].find_first_not_of(' ') == 79) << screen[row];
+  }
 }
 
 // The name is shown in the reading notice or after "File not found: ": as glyphs, never as
