@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zovida::MemoryFileSystem folder;
   folder.addFile("CONFIG.CTL", std::string(configCtl));
   folder.addFile("ZIB.CTL", std::string(controlFile));
+  // Something for the path keywords to find.
+  folder.addFolder("TEMP");
+  folder.addFile("NEWS.TXT", "news");
   const zovida::fuzz::WholeRun run = zovida::fuzz::runWhole(folder, typedAhead, promptKeys);
   zovida::fuzz::requireSoundRun(run, typedAhead.size() + promptKeys.size());
   return 0;
