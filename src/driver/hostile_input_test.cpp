@@ -64,11 +64,16 @@ TEST_F(HostileInput, ControlFileThatIsNoFile) {
   ASSERT_EQ(::mkfifo(folder.at("fifo.ctl").c_str(), 0644), 0);  // no writer: opening it would hang
   fs::create_symlink("nowhere", folder.at("dangling.ctl"));
   fs::create_symlink("loop.ctl", folder.at("loop.ctl"));
+  fs::create_directory(folder.at("zib.ctl"));
   const struct {
     std::string name;
     int exitCode;
     std::string screen;
   } cases[] = {
+      // No argument: the default name finds no file, which leaves no name at all.
+      {"", 0,
+       screenOf({kBanner, "", "Command: ZEDORURU <zibfile.ctl>", "",
+                 "The default is ZIB.CTL if not given on the command line."})},
       {"sub", 0, screenOf({kBanner, "File not found: sub"})},
       {"fifo.ctl", 0, screenOf({kBanner, "File not found: fifo.ctl"})},
       {"dangling.ctl", 0, screenOf({kBanner, "File not found: dangling.ctl"})},
@@ -77,7 +82,8 @@ TEST_F(HostileInput, ControlFileThatIsNoFile) {
       {"sub\\", 1, screenOf({kBanner, kVersionLine, kOneBoard, "File cannot be opened: sub\\"})},
   };
   for (const auto& c : cases) {
-    const ProgramOutcome outcome = check({c.name});
+    const ProgramOutcome outcome =
+        check(c.name.empty() ? std::vector<std::string>{} : std::vector{c.name});
     EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(outcome.finalScreen(), c.screen) << c.name;
   }
