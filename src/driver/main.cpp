@@ -13,6 +13,7 @@
 #include "platform/memory_keyboard.h"
 #include "platform/posix_file_system.h"
 #include "platform/run_ended.h"
+#include "platform/terminal_front_end.h"
 
 namespace {
 
@@ -39,15 +40,9 @@ std::string readAllKeys() {
 
 void onInterrupt(int) { zovida::requestBreak(); }
 
-int runHeadless(const std::string& commandLine) {
-  struct sigaction action = {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  struct sigaction previous;
-  sigaction(SIGINT, &action, &previous);
-
-  zovida::MemoryKeyboard keyboard(readAllKeys());
-  zovida::SnapshotDisplay display(stdout);
+// One run on the given keyboard and display; returns the exit code.
+int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
+               zovida::Display& display) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
   const zovida::PosixFileSystem fileSystem = zovida::PosixFileSystem::fromEnvironment();
@@ -59,10 +54,31 @@ int runHeadless(const std::string& commandLine) {
     exitCode = ended.exitCode;
   }
   display.runEnded(screen);
+  return exitCode;
+}
+
+int runHeadless(const std::string& commandLine) {
+  struct sigaction action = {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previous;
+  sigaction(SIGINT, &action, &previous);
+
+  zovida::MemoryKeyboard keyboard(readAllKeys());
+  zovida::SnapshotDisplay display(stdout);
+  const int exitCode = runChecker(commandLine, keyboard, display);
   sigaction(SIGINT, &previous, nullptr);
   return exitCode;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return runHeadless(commandLineText(argc, argv)); }
+int main(int argc, char** argv) {
+  const std::string commandLine = commandLineText(argc, argv);
+  if (::isatty(STDOUT_FILENO)) {
+    return zovida::runOnTerminal([&](zovida::Keyboard& keyboard, zovida::Display& display) {
+      return runChecker(commandLine, keyboard, display);
+    });
+  }
+  return runHeadless(commandLine);
+}
