@@ -1,0 +1,197 @@
+// The real binary on a terminal, in tmux: whole screens while it runs and after it ends, keys
+// sent as a person types them, and the terminal's modes compared before and after each run.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "driver/run_test_support.h"
+#include "tmux_pane.h"
+
+namespace zovida::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using harness::configCtlWithBoards;
+using harness::screenOf;
+
+constexpr char kBanner[] = "ZOVIDA 0.4";
+constexpr char kTwoBoards[] =
+    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
+constexpr char kTwoBoardsFound[] = " 2 message areas found.";
+constexpr char kRestored[] = "[exit 0, modes restored]";
+
+// The progress counter changes while a run goes on: it is compared as "N".
+std::string counterAsN(const std::string& screen) {
+  return std::regex_replace(screen, std::regex(R"(\.\.\. \d+)"), "... N");
+}
+
+// A captured screen padded to whole rows, so that it compares with screenOf().
+std::string wholeScreen(std::string captured, int rows = kScreenRows) {
+  int count = 0;
+  for (char c : captured) count += c == '\n';
+  for (; count < rows; ++count) captured += '\n';
+  return captured;
+}
+
+class TerminalEndToEnd : public ::testing::Test {
+ protected:
+  // One long control file for every test that needs a run lasting a few seconds.
+  static void SetUpTestSuite() {
+    if (!tmuxAvailable()) return;
+    char pattern[] = "/tmp/zovida-e2e-long-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    longFolder_ = pattern;
+    std::ofstream file(longFolder_ / "long.ctl", std::ios::binary);
+    const std::string block = [] {
+      std::string lines;
+      for (int i = 0; i < 1000; ++i) lines += "MAXLIMIT 5\r\n";
+      return lines;
+    }();
+    for (int i = 0; i < 4000; ++i) file << block;
+  }
+  static void TearDownTestSuite() {
+    if (!longFolder_.empty()) fs::remove_all(longFolder_);
+  }
+
+  void SetUp() override {
+    if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed: terminal end-to-end tests skipped";
+    char pattern[] = "/tmp/zovida-e2e-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+    write("CONFIG.CTL", configCtlWithBoards({"General", "Sales"}));
+  }
+  void TearDown() override {
+    pane_.reset();
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  void useLongControlFile() { fs::create_symlink(longFolder_ / "long.ctl", folder_ / "zib.ctl"); }
+
+  // Starts the checker in a pane with the arguments (shell words) under the locale. When it
+  // ends, the pane shows its exit code and whether the terminal's modes are as before it.
+  void start(const std::string& arguments = "", const std::string& locale = "C.UTF-8",
+             int width = 80, int height = 25) {
+    write("run.sh", "cd " + shellQuoted(folder_.string()) +
+                        "\n"
+                        "trap true INT\n"
+                        "stty -g > .modes-before\n"
+                        "LC_ALL=" + locale + " " + ZOVIDA_BINARY + " " + arguments + "\n"
+                        "code=$?\n"
+                        "stty -g > .modes-after\n"
+                        "if cmp -s .modes-before .modes-after; then modes=restored; "
+                        "else modes=changed; fi\n"
+                        "echo \"[exit $code, modes $modes]\"\n"
+                        "exec sleep 600\n");
+    pane_ = std::make_unique<TmuxPane>("sh " + (folder_ / "run.sh").string(), width, height);
+  }
+  // Waits until the run has ended; returns the whole screen then.
+  std::string ended() { return wholeScreen(pane_->waitFor("[exit ")); }
+  // Waits until a long run is reading lines; returns the whole screen then.
+  std::string reading() {
+    return wholeScreen(pane_->waitUntil([](const std::string& screen) {
+      return std::regex_search(screen, std::regex(R"(\.\.\. \d+)"));
+    }));
+  }
+
+  static inline fs::path longFolder_;
+  fs::path folder_;
+  std::unique_ptr<TmuxPane> pane_;
+};
+
+TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
+  write("zib.ctl", "; comment\r\nSYSOP Jane\r\nMAXLIMIT 5\r\n");
+  start();
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
+                               "Done.", kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
+  useLongControlFile();
+  start();
+  EXPECT_EQ(counterAsN(reading()),
+            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N"}));
+  pane_->sendKeys("Escape");
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N Abort!", kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, CursorAndFunctionKeysDuringALongRunDoNotAbort) {
+  useLongControlFile();
+  start();
+  EXPECT_EQ(reading().find("Done."), std::string::npos);
+  pane_->sendKeys("Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left");
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+                               "= Reading ZIB.CTL... 4000000", "Done.", kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
+  useLongControlFile();
+  start();
+  reading();
+  pane_->sendKeys("C-c");
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N", kRestored}));
+}
+
+// A name holding a clear-screen sequence and a window-title sequence: each byte is shown as its
+// glyph, while the run draws and in the final screen, and the terminal obeys neither.
+TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
+  const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
+  fs::create_symlink(longFolder_ / "long.ctl", folder_ / name);
+  start(shellQuoted(name));
+  const std::string titleBefore = pane_->tmux("display -p '#{pane_title}'");
+  const std::string notice = "= Reading \u2190[2J\u2190]0;HACKED\u2022.CTL... N";
+  EXPECT_EQ(counterAsN(reading()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice}));
+  pane_->sendKeys("Escape");
+  EXPECT_EQ(counterAsN(ended()),
+            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice + " Abort!", kRestored}));
+  EXPECT_EQ(pane_->tmux("display -p '#{pane_title}'"), titleBefore);
+}
+
+TEST_F(TerminalEndToEnd, LocaleWithoutUtf8ShowsAsciiLookAlikes) {
+  const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
+  write(name, "MAXLIMIT 5\r\n");
+  start(shellQuoted(name), "C");
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+                               "= Reading <[2J<]0;HACKED*.CTL... 1", "Done.", kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, MissingConfigCtlEndsWithTwo) {
+  fs::remove(folder_ / "CONFIG.CTL");
+  write("zib.ctl", "");
+  start();
+  EXPECT_EQ(ended(), screenOf({kBanner, "WARNING: CONFIG.CTL is not found.",
+                               "[exit 2, modes restored]"}));
+}
+
+TEST_F(TerminalEndToEnd, UsageText) {
+  start("'?'");
+  EXPECT_EQ(ended(), screenOf({kBanner, "", "Command: ZEDORURU <zibfile.ctl>", "",
+                               "The default is ZIB.CTL if not given on the command line.",
+                               kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
+  useLongControlFile();
+  start("", "C.UTF-8", 60, 12);
+  const std::string screen = pane_->waitFor("Terminal 60x12");
+  EXPECT_EQ(counterAsN(wholeScreen(screen, 12)),
+            "ZOVIDA 0.4\n"
+            "Reading message board names from CONFIG.CTL file which is VE\n" +
+                std::string(kTwoBoardsFound) +
+                "\n"
+                "= Reading ZIB.CTL... N\n" +
+                std::string(7, '\n') + "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
+  pane_->sendKeys("Escape");
+  EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zovida::e2e
