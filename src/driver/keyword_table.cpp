@@ -1,5 +1,8 @@
 #include "driver/keyword_table.h"
 
+#include <array>
+#include <vector>
+
 #include "checks/identity_keywords.h"
 #include "checks/msgarea.h"
 #include "checks/restrict.h"
@@ -37,8 +40,26 @@ constexpr KeywordTest kTable[] = {
     {"MSGAREA", checkMsgAreaLine},
 };
 
+// The checked tests of the table, grouped by the first byte of their keyword, in table order.
+struct ByFirstByte {
+  std::array<std::vector<const KeywordTest*>, 256> tests;
+  ByFirstByte() {
+    for (const KeywordTest& test : kTable) {
+      if (test.check != nullptr) tests[static_cast<unsigned char>(test.keyword.front())].push_back(&test);
+    }
+  }
+};
+
 }  // namespace
 
 std::span<const KeywordTest> keywordTable() { return kTable; }
+
+void runKeywordChecks(Run& run, std::string_view normalizedLine) {
+  if (normalizedLine.empty()) return;
+  static const ByFirstByte index;
+  for (const KeywordTest* test : index.tests[static_cast<unsigned char>(normalizedLine.front())]) {
+    if (normalizedLine.starts_with(test->keyword)) test->check(run);
+  }
+}
 
 }  // namespace zovida

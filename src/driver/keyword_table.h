@@ -17,4 +17,8 @@ struct KeywordTest {
 
 std::span<const KeywordTest> keywordTable();
 
+// Runs, in table order, the check of every test that matches normalizedLine. Only tests whose
+// keyword begins with the line's first byte are tried, so a line costs a few comparisons.
+void runKeywordChecks(Run& run, std::string_view normalizedLine);
+
 }  // namespace zovida

@@ -97,17 +97,10 @@ void Run::readLines() {
     console.moveTo(savedCursor);
     console.printNumber(static_cast<double>(lineNumber));
     std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
-    normalizedLine.assign(trimBlanks(rawLine));
-    upperCaseInPlace(normalizedLine);
+    assignNormalized(rawLine, normalizedLine);
     if (!normalizedLine.empty() && normalizedLine.front() == ';') continue;
-    dispatchKeywords();
+    runKeywordChecks(*this, normalizedLine);
     pollEscape();
-  }
-}
-
-void Run::dispatchKeywords() {
-  for (const KeywordTest& test : keywordTable()) {
-    if (test.check != nullptr && normalizedLine.starts_with(test.keyword)) test.check(*this);
   }
 }
 

@@ -53,7 +53,6 @@ class Run {
   void startUp();
   [[noreturn]] void end(int exitCode);
   void readLines();
-  void dispatchKeywords();
   void pollEscape();
   [[noreturn]] void endOfRun();
 

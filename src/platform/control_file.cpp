@@ -29,8 +29,11 @@ void ControlFileReader::readLine(std::string& line) {
     const char* start = buffer_.data() + position_;
     const std::size_t available = end_ - position_;
     // Copy the run of ordinary bytes at once; stop at the first CR or Ctrl-Z.
-    std::size_t run = 0;
-    while (run < available && start[run] != kCr && start[run] != kCtrlZ) ++run;
+    const void* cr = std::memchr(start, kCr, available);
+    std::size_t run = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : available;
+    if (const void* ctrlZ = std::memchr(start, kCtrlZ, run)) {
+      run = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - start);
+    }
     line.append(start, run);
     position_ += run;
     if (run == available) continue;

@@ -1,5 +1,6 @@
 #include "platform/number_item.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,20 +46,35 @@ Decimal roundToSignificant(double magnitude) {
 
 std::string fixedForm(const Decimal& d) {
   const int count = static_cast<int>(d.digits.size());
-  if (d.exponent < 0) return "." + std::string(-d.exponent - 1, '0') + d.digits;
-  if (d.exponent + 1 >= count) return d.digits + std::string(d.exponent + 1 - count, '0');
-  return d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+  std::string text;
+  if (d.exponent < 0) {
+    text.append(1, '.').append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+  } else if (d.exponent + 1 >= count) {
+    text.append(d.digits).append(static_cast<std::size_t>(d.exponent + 1 - count), '0');
+  } else {
+    const auto point = static_cast<std::size_t>(d.exponent + 1);
+    text.append(d.digits, 0, point).append(1, '.').append(d.digits, point);
+  }
+  return text;
 }
 
 std::string exponentForm(const Decimal& d) {
-  std::string text = d.digits.substr(0, 1);
-  if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-  text += d.exponent < 0 ? "E-" : "E+";
-  text += std::to_string(std::abs(d.exponent));
+  std::string text(1, d.digits.front());
+  if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
+  text.append(d.exponent < 0 ? "E-" : "E+").append(std::to_string(std::abs(d.exponent)));
   return text;
 }
 
 }  // namespace
+
+std::size_t formatWholeNumberItem(double value, char* buffer) {
+  if (!(std::fabs(value) < 1e7) || value != std::trunc(value)) return 0;
+  char* p = buffer;
+  if (value >= 0) *p++ = ' ';
+  p = std::to_chars(p, buffer + 15, static_cast<long>(value)).ptr;
+  *p++ = ' ';
+  return static_cast<std::size_t>(p - buffer);
+}
 
 std::string formatNumberDigits(double value) {
   if (value == 0 || !std::isfinite(value)) return "0";
@@ -66,12 +82,18 @@ std::string formatNumberDigits(double value) {
   // Beyond 7 digits before the point, or more than 7 zeros after it, the fixed form would show
   // digits the value does not have.
   const bool fixed = d.exponent < kSignificantDigits && d.exponent >= -kSignificantDigits;
-  return (value < 0 ? "-" : "") + (fixed ? fixedForm(d) : exponentForm(d));
+  std::string text = value < 0 ? "-" : "";
+  return text.append(fixed ? fixedForm(d) : exponentForm(d));
 }
 
 std::string formatNumberItem(double value) {
-  std::string digits = formatNumberDigits(value);
-  return (digits.front() == '-' ? "" : " ") + digits + " ";
+  char buffer[16];
+  if (const std::size_t length = formatWholeNumberItem(value, buffer)) {
+    return std::string(buffer, length);
+  }
+  const std::string digits = formatNumberDigits(value);
+  std::string item = digits.front() == '-' ? "" : " ";
+  return item.append(digits).append(1, ' ');
 }
 
 }  // namespace zovida

@@ -13,4 +13,9 @@ std::string formatNumberDigits(double value);
 // Returns the number item: a blank (or the "-"), the digits, one trailing blank.
 std::string formatNumberItem(double value);
 
+// Writes the number item of a whole value of at most 7 digits into buffer (16 bytes) and returns
+// its length, or returns 0 when value needs the general form. Allocates nothing: the progress
+// counter prints one for every line.
+std::size_t formatWholeNumberItem(double value, char* buffer);
+
 }  // namespace zovida

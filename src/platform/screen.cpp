@@ -64,7 +64,14 @@ void Screen::printText(std::string_view bytes) {
   ++revision_;
 }
 
-void Screen::printNumber(double value) { printText(formatNumberItem(value)); }
+void Screen::printNumber(double value) {
+  char buffer[16];
+  if (const std::size_t length = formatWholeNumberItem(value, buffer)) {
+    printText(std::string_view(buffer, length));
+  } else {
+    printText(formatNumberItem(value));
+  }
+}
 
 std::string_view Screen::row(int row) const {
   return std::string_view(reinterpret_cast<const char*>(&cells_[index(row, 1)]), kScreenColumns);

@@ -31,6 +31,14 @@ std::string upperCase(std::string_view text) {
   return result;
 }
 
+void assignNormalized(std::string_view text, std::string& out) {
+  const std::string_view trimmed = trimBlanks(text);
+  out.resize(trimmed.size());
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    out[i] = static_cast<char>(kUpper[static_cast<unsigned char>(trimmed[i])]);
+  }
+}
+
 std::string_view trimLeadingBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(kBlank);
   return first == std::string_view::npos ? std::string_view{} : text.substr(first);

@@ -21,4 +21,7 @@ inline std::string_view trimBlanks(std::string_view text) {
   return trimTrailingBlanks(trimLeadingBlanks(text));
 }
 
+// Sets out to text trimmed and upper-cased, reusing out's storage.
+void assignNormalized(std::string_view text, std::string& out);
+
 }  // namespace zovida
