@@ -1,6 +1,7 @@
 // The real binary on a terminal, in tmux: whole screens while it runs and after it ends, keys
 // sent as a person types them, and the terminal's modes compared before and after each run.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -82,7 +83,8 @@ class TerminalEndToEnd : public ::testing::Test {
                         "\n"
                         "trap true INT\n"
                         "stty -g > .modes-before\n"
-                        "LC_ALL=" + locale + " " + ZOVIDA_BINARY + " " + arguments + "\n"
+                        "LC_ALL=" + locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " +
+                        ZOVIDA_BINARY + " " + arguments + "\n"
                         "code=$?\n"
                         "stty -g > .modes-after\n"
                         "if cmp -s .modes-before .modes-after; then modes=restored; "
@@ -98,6 +100,14 @@ class TerminalEndToEnd : public ::testing::Test {
     return wholeScreen(pane_->waitUntil([](const std::string& screen) {
       return std::regex_search(screen, std::regex(R"(\.\.\. \d+)"));
     }));
+  }
+
+  // Sends a signal to the checker.
+  void signal(int number) {
+    int pid = 0;
+    std::ifstream(folder_ / ".pid") >> pid;
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid, number), 0);
   }
 
   static inline fs::path longFolder_;
@@ -191,6 +201,68 @@ TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
                 std::string(7, '\n') + "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
   pane_->sendKeys("Escape");
   EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
+}
+
+TEST_F(TerminalEndToEnd, SigtermEndsTheRunWithTheTerminalRestored) {
+  useLongControlFile();
+  start();
+  reading();
+  signal(SIGTERM);
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N",
+                                           "[exit 143, modes restored]"}));
+}
+
+// Ctrl+Z gives the terminal back; a key typed meanwhile is not lost when the run goes on. The
+// checker runs under a shell with job control, as from a prompt: it waits until the test lets
+// the stopped job go on.
+TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
+  useLongControlFile();
+  write("run.sh", "cd " + shellQuoted(folder_.string()) +
+                      "\n"
+                      "set -m\n"
+                      "stty -g > .modes-before\n"
+                      "LC_ALL=C.UTF-8 " ZOVIDA_BINARY "\n"
+                      "echo \"[stopped $?]\"\n"
+                      "stty -g > .modes-stopped\n"
+                      "while [ ! -e .go-on ]; do sleep 0.02; done\n"
+                      "fg > /dev/null\n"
+                      "code=$?\n"
+                      "stty -g > .modes-after\n"
+                      "if cmp -s .modes-before .modes-stopped && cmp -s .modes-before .modes-after; "
+                      "then modes=restored; else modes=changed; fi\n"
+                      "echo \"[exit $code, modes $modes]\"\n"
+                      "exec sleep 600\n");
+  pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
+  reading();
+  pane_->sendKeys("C-z");
+  EXPECT_EQ(wholeScreen(pane_->waitFor("[stopped")), screenOf({"[stopped 148]"}));
+  pane_->sendKeys("Escape");
+  write(".go-on", "");
+  EXPECT_EQ(counterAsN(ended()),
+            screenOf({"[stopped 148]", kBanner, kTwoBoards, kTwoBoardsFound,
+                      "= Reading ZIB.CTL... N Abort!", kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, ResizeRedraws) {
+  useLongControlFile();
+  start();
+  reading();
+  pane_->tmux("resize-window -x 70 -y 20");
+  EXPECT_EQ(counterAsN(wholeScreen(pane_->waitFor("Terminal 70x20"), 20)),
+            "ZOVIDA 0.4\n"
+            "Reading message board names from CONFIG.CTL file which is VELM 2.3 for\n" +
+                std::string(kTwoBoardsFound) +
+                "\n"
+                "= Reading ZIB.CTL... N\n" +
+                std::string(15, '\n') + "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
+  pane_->tmux("resize-window -x 80 -y 25");
+  EXPECT_EQ(counterAsN(wholeScreen(pane_->waitUntil([](const std::string& screen) {
+              return screen.find("Terminal 70x20") == std::string::npos;
+            }))),
+            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N"}));
+  pane_->sendKeys("Escape");
+  pane_->waitFor("[exit ");
 }
 
 }  // namespace
