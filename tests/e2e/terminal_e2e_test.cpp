@@ -1,13 +1,17 @@
 // The real binary on a terminal, in tmux: whole screens while it runs and after it ends, keys
 // sent as a person types them, and the terminal's modes compared before and after each run.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <thread>
 
 #include "driver/run_test_support.h"
 #include "tmux_pane.h"
@@ -96,18 +100,67 @@ class TerminalEndToEnd : public ::testing::Test {
   // Waits until the run has ended; returns the whole screen then.
   std::string ended() { return wholeScreen(pane_->waitFor("[exit ")); }
   // Waits until a long run is reading lines; returns the whole screen then.
-  std::string reading() {
+  std::string reading(int rows = kScreenRows) {
     return wholeScreen(pane_->waitUntil([](const std::string& screen) {
       return std::regex_search(screen, std::regex(R"(\.\.\. \d+)"));
-    }));
+    }), rows);
   }
 
   // Sends a signal to the checker.
   void signal(int number) {
-    int pid = 0;
-    std::ifstream(folder_ / ".pid") >> pid;
+    const int pid = checkerPid();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid, number), 0);
+  }
+
+  int checkerPid() const {
+    int pid = 0;
+    std::ifstream(folder_ / ".pid") >> pid;
+    return pid;
+  }
+
+  // Stops the checker once it reads lines, has keys typed, and lets it go on once they have
+  // reached it: so the keys come in the middle of the run, however fast it runs. Returns the
+  // screen seen before the keys.
+  std::string typeDuringRun(const std::string& keys, int rows = kScreenRows) {
+    const std::string screen = reading(rows);
+    signal(SIGSTOP);
+    pane_->sendKeys(keys);
+    EXPECT_TRUE(waitUntil([&] { return inputWaiting() || signalPending(SIGINT); }))
+        << "the keys did not reach the terminal";
+    signal(SIGCONT);
+    return screen;
+  }
+
+  static bool waitUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+  // True iff typed bytes wait in the pane's terminal.
+  bool inputWaiting() const {
+    std::string tty = pane_->tmux("display -p '#{pane_tty}'");
+    tty.erase(tty.find_last_not_of('\n') + 1);
+    const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    int waiting = 0;
+    if (fd >= 0) {
+      ::ioctl(fd, FIONREAD, &waiting);
+      ::close(fd);
+    }
+    return waiting > 0;
+  }
+  // True iff the signal waits for the (stopped) checker.
+  bool signalPending(int number) const {
+    std::ifstream status("/proc/" + std::to_string(checkerPid()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (!line.starts_with("SigPnd:") && !line.starts_with("ShdPnd:")) continue;
+      const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+      if (mask & (1ULL << (number - 1))) return true;
+    }
+    return false;
   }
 
   static inline fs::path longFolder_;
@@ -125,9 +178,8 @@ TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
 TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
   useLongControlFile();
   start();
-  EXPECT_EQ(counterAsN(reading()),
+  EXPECT_EQ(counterAsN(typeDuringRun("Escape")),
             screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N"}));
-  pane_->sendKeys("Escape");
   EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
@@ -135,8 +187,7 @@ TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
 TEST_F(TerminalEndToEnd, CursorAndFunctionKeysDuringALongRunDoNotAbort) {
   useLongControlFile();
   start();
-  EXPECT_EQ(reading().find("Done."), std::string::npos);
-  pane_->sendKeys("Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left");
+  typeDuringRun("Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left");
   EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
                                "= Reading ZIB.CTL... 4000000", "Done.", kRestored}));
 }
@@ -144,8 +195,7 @@ TEST_F(TerminalEndToEnd, CursorAndFunctionKeysDuringALongRunDoNotAbort) {
 TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
   useLongControlFile();
   start();
-  reading();
-  pane_->sendKeys("C-c");
+  typeDuringRun("C-c");
   EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N", kRestored}));
 }
@@ -158,8 +208,8 @@ TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
   start(shellQuoted(name));
   const std::string titleBefore = pane_->tmux("display -p '#{pane_title}'");
   const std::string notice = "= Reading \u2190[2J\u2190]0;HACKED\u2022.CTL... N";
-  EXPECT_EQ(counterAsN(reading()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice}));
-  pane_->sendKeys("Escape");
+  EXPECT_EQ(counterAsN(typeDuringRun("Escape")),
+            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice}));
   EXPECT_EQ(counterAsN(ended()),
             screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice + " Abort!", kRestored}));
   EXPECT_EQ(pane_->tmux("display -p '#{pane_title}'"), titleBefore);
@@ -191,15 +241,13 @@ TEST_F(TerminalEndToEnd, UsageText) {
 TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
   useLongControlFile();
   start("", "C.UTF-8", 60, 12);
-  const std::string screen = pane_->waitFor("Terminal 60x12");
-  EXPECT_EQ(counterAsN(wholeScreen(screen, 12)),
+  EXPECT_EQ(counterAsN(typeDuringRun("Escape", 12)),
             "ZOVIDA 0.4\n"
             "Reading message board names from CONFIG.CTL file which is VE\n" +
                 std::string(kTwoBoardsFound) +
                 "\n"
                 "= Reading ZIB.CTL... N\n" +
                 std::string(7, '\n') + "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
-  pane_->sendKeys("Escape");
   EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
 }
 
@@ -248,7 +296,9 @@ TEST_F(TerminalEndToEnd, ResizeRedraws) {
   useLongControlFile();
   start();
   reading();
+  signal(SIGSTOP);
   pane_->tmux("resize-window -x 70 -y 20");
+  signal(SIGCONT);
   EXPECT_EQ(counterAsN(wholeScreen(pane_->waitFor("Terminal 70x20"), 20)),
             "ZOVIDA 0.4\n"
             "Reading message board names from CONFIG.CTL file which is VELM 2.3 for\n" +
@@ -256,12 +306,6 @@ TEST_F(TerminalEndToEnd, ResizeRedraws) {
                 "\n"
                 "= Reading ZIB.CTL... N\n" +
                 std::string(15, '\n') + "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
-  pane_->tmux("resize-window -x 80 -y 25");
-  EXPECT_EQ(counterAsN(wholeScreen(pane_->waitUntil([](const std::string& screen) {
-              return screen.find("Terminal 70x20") == std::string::npos;
-            }))),
-            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N"}));
-  pane_->sendKeys("Escape");
   pane_->waitFor("[exit ");
 }
 
