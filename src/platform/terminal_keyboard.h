@@ -1,8 +1,8 @@
 // TerminalKeyboard: keys from the terminal through ncurses, unechoed. A lone ESC is ESC; an
 // escape sequence is one key, whether ncurses decodes it (keypad, ESCDELAY) or not (then it is
-// read to its end here and decoded, or discarded). poll() looks at the terminal at most about
-// once a millisecond, so polling between lines costs no system call; keys wait meanwhile, in
-// order. wait() sleeps on the terminal and the signal wake-up pipe, and keeps waiting across
+// read to its end here and decoded, or discarded). poll() reads the clock every 16 polls and
+// looks at the terminal at most once a millisecond, so polling between lines costs no system
+// call; keys wait meanwhile, in order. wait() sleeps on the terminal and the signal wake-up pipe, and keeps waiting across
 // signals (Ctrl+C only sets the break flag, which the console honours when the key arrives).
 #pragma once
 
@@ -27,9 +27,10 @@ class TerminalKeyboard : public Keyboard {
   int nextCodeSoon();
 
   static constexpr auto kPollInterval = std::chrono::milliseconds(1);
+  static constexpr int kPollsPerClockRead = 16;
 
   TerminalSession& session_;
-  Pacer pacer_{kPollInterval, 1};
+  Pacer pacer_{kPollInterval, kPollsPerClockRead};
 };
 
 }  // namespace zovida

@@ -251,6 +251,17 @@ TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
   EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
 }
 
+// Standard input that is not a terminal gives the keys, typed ahead; the screen is the terminal.
+// CONFIG.CTL holds three records, each followed by a poll: the third takes the ESC.
+TEST_F(TerminalEndToEnd, KeysFromStandardInputWhenItIsNoTerminal) {
+  useLongControlFile();
+  write(".keys", "xy\x1b");
+  start("< .keys");
+  EXPECT_EQ(ended(),
+            screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort",
+                      kRestored}));
+}
+
 TEST_F(TerminalEndToEnd, SigtermEndsTheRunWithTheTerminalRestored) {
   useLongControlFile();
   start();
