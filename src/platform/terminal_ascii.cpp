@@ -20,7 +20,7 @@ static_assert(kControlLookAlikes.size() == 32 && kHighLookAlikes.size() == 128);
 
 char asciiLookAlike(unsigned char byte) {
   if (byte >= 32 && byte < 127) return static_cast<char>(byte);
-  const char shown = byte < 32 ? kControlLookAlikes[byte]
+  const char shown = byte < 32     ? kControlLookAlikes[byte]
                      : byte == 127 ? '_'
                                    : kHighLookAlikes[byte - 128];
   return shown == '_' ? '?' : shown;

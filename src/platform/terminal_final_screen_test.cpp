@@ -33,8 +33,8 @@ TEST(FinalScreenText, KeepsBlankRowsAboveTheCursor) {
   screen.printText("<C>ontinue, <S>top? S");
   screen.lineEnd();
   screen.lineEnd();
-  EXPECT_EQ(finalScreenText(screen, true), "ZOVIDA 0.4\n" + std::string(21, '\n') +
-                                               "<C>ontinue, <S>top? S\n\n");
+  EXPECT_EQ(finalScreenText(screen, true),
+            "ZOVIDA 0.4\n" + std::string(21, '\n') + "<C>ontinue, <S>top? S\n\n");
 }
 
 TEST(FinalScreenText, KeepsTextBelowTheCursor) {

@@ -2,8 +2,9 @@
 // escape sequence is one key, whether ncurses decodes it (keypad, ESCDELAY) or not (then it is
 // read to its end here and decoded, or discarded). poll() reads the clock every 16 polls and
 // looks at the terminal at most once a millisecond, so polling between lines costs no system
-// call; keys wait meanwhile, in order. wait() sleeps on the terminal and the signal wake-up pipe, and keeps waiting across
-// signals (Ctrl+C only sets the break flag, which the console honours when the key arrives).
+// call; keys wait meanwhile, in order. wait() sleeps on the terminal and the signal wake-up
+// pipe, and keeps waiting across signals (Ctrl+C only sets the break flag, which the console
+// honours when the key arrives).
 #pragma once
 
 #include "platform/keyboard.h"

@@ -31,7 +31,7 @@ void disableFlowControl() {
 void enterRunMode() {
   cbreak();  // keeps ISIG: Ctrl+C, Ctrl+Z and Ctrl+\ stay signals
   noecho();
-  nonl();    // Enter arrives as 13
+  nonl();  // Enter arrives as 13
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);

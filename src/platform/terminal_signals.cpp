@@ -23,11 +23,21 @@ volatile std::sig_atomic_t g_wakeWrite = -1;
 void onSignal(int signal) {
   const int savedErrno = errno;
   switch (signal) {
-    case SIGINT: requestBreak(); break;
-    case SIGTSTP: g_suspend = 1; break;
-    case SIGCONT: g_resume = 1; break;
-    case SIGWINCH: g_resize = 1; break;
-    default: g_endSignal = signal; break;
+    case SIGINT:
+      requestBreak();
+      break;
+    case SIGTSTP:
+      g_suspend = 1;
+      break;
+    case SIGCONT:
+      g_resume = 1;
+      break;
+    case SIGWINCH:
+      g_resize = 1;
+      break;
+    default:
+      g_endSignal = signal;
+      break;
   }
   g_pending = 1;
   const char byte = 0;

@@ -1,11 +1,11 @@
 // The real binary on a terminal, in tmux: whole screens while it runs and after it ends, keys
 // sent as a person types them, and the terminal's modes compared before and after each run.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -63,7 +63,8 @@ class TerminalEndToEnd : public ::testing::Test {
   }
 
   void SetUp() override {
-    if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed: terminal end-to-end tests skipped";
+    if (!tmuxAvailable())
+      GTEST_SKIP() << "tmux is not installed: terminal end-to-end tests skipped";
     char pattern[] = "/tmp/zovida-e2e-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
@@ -87,8 +88,10 @@ class TerminalEndToEnd : public ::testing::Test {
                         "\n"
                         "trap true INT\n"
                         "stty -g > .modes-before\n"
-                        "LC_ALL=" + locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " +
-                        ZOVIDA_BINARY + " " + arguments + "\n"
+                        "LC_ALL=" +
+                        locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY +
+                        " " + arguments +
+                        "\n"
                         "code=$?\n"
                         "stty -g > .modes-after\n"
                         "if cmp -s .modes-before .modes-after; then modes=restored; "
@@ -103,7 +106,8 @@ class TerminalEndToEnd : public ::testing::Test {
   std::string reading(int rows = kScreenRows) {
     return wholeScreen(pane_->waitUntil([](const std::string& screen) {
       return std::regex_search(screen, std::regex(R"(\.\.\. \d+)"));
-    }), rows);
+    }),
+                       rows);
   }
 
   // Sends a signal to the checker.
@@ -188,16 +192,16 @@ TEST_F(TerminalEndToEnd, CursorAndFunctionKeysDuringALongRunDoNotAbort) {
   useLongControlFile();
   start();
   typeDuringRun("Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
-                               "= Reading ZIB.CTL... 4000000", "Done.", kRestored}));
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 4000000",
+                               "Done.", kRestored}));
 }
 
 TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
   useLongControlFile();
   start();
   typeDuringRun("C-c");
-  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
-                                           "= Reading ZIB.CTL... N", kRestored}));
+  EXPECT_EQ(counterAsN(ended()),
+            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N", kRestored}));
 }
 
 // A name holding a clear-screen sequence and a window-title sequence: each byte is shown as its
@@ -227,15 +231,15 @@ TEST_F(TerminalEndToEnd, MissingConfigCtlEndsWithTwo) {
   fs::remove(folder_ / "CONFIG.CTL");
   write("zib.ctl", "");
   start();
-  EXPECT_EQ(ended(), screenOf({kBanner, "WARNING: CONFIG.CTL is not found.",
-                               "[exit 2, modes restored]"}));
+  EXPECT_EQ(ended(),
+            screenOf({kBanner, "WARNING: CONFIG.CTL is not found.", "[exit 2, modes restored]"}));
 }
 
 TEST_F(TerminalEndToEnd, UsageText) {
   start("'?'");
-  EXPECT_EQ(ended(), screenOf({kBanner, "", "Command: ZEDORURU <zibfile.ctl>", "",
-                               "The default is ZIB.CTL if not given on the command line.",
-                               kRestored}));
+  EXPECT_EQ(ended(),
+            screenOf({kBanner, "", "Command: ZEDORURU <zibfile.ctl>", "",
+                      "The default is ZIB.CTL if not given on the command line.", kRestored}));
 }
 
 TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
@@ -247,7 +251,8 @@ TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
                 std::string(kTwoBoardsFound) +
                 "\n"
                 "= Reading ZIB.CTL... N\n" +
-                std::string(7, '\n') + "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
+                std::string(7, '\n') +
+                "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
   EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
 }
 
@@ -267,9 +272,9 @@ TEST_F(TerminalEndToEnd, SigtermEndsTheRunWithTheTerminalRestored) {
   start();
   reading();
   signal(SIGTERM);
-  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
-                                           "= Reading ZIB.CTL... N",
-                                           "[exit 143, modes restored]"}));
+  EXPECT_EQ(counterAsN(ended()),
+            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N",
+                      "[exit 143, modes restored]"}));
 }
 
 // Ctrl+Z gives the terminal back; a key typed meanwhile is not lost when the run goes on. The
@@ -277,30 +282,31 @@ TEST_F(TerminalEndToEnd, SigtermEndsTheRunWithTheTerminalRestored) {
 // the stopped job go on.
 TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
   useLongControlFile();
-  write("run.sh", "cd " + shellQuoted(folder_.string()) +
-                      "\n"
-                      "set -m\n"
-                      "stty -g > .modes-before\n"
-                      "LC_ALL=C.UTF-8 " ZOVIDA_BINARY "\n"
-                      "echo \"[stopped $?]\"\n"
-                      "stty -g > .modes-stopped\n"
-                      "while [ ! -e .go-on ]; do sleep 0.02; done\n"
-                      "fg > /dev/null\n"
-                      "code=$?\n"
-                      "stty -g > .modes-after\n"
-                      "if cmp -s .modes-before .modes-stopped && cmp -s .modes-before .modes-after; "
-                      "then modes=restored; else modes=changed; fi\n"
-                      "echo \"[exit $code, modes $modes]\"\n"
-                      "exec sleep 600\n");
+  write("run.sh",
+        "cd " + shellQuoted(folder_.string()) +
+            "\n"
+            "set -m\n"
+            "stty -g > .modes-before\n"
+            "LC_ALL=C.UTF-8 " ZOVIDA_BINARY
+            "\n"
+            "echo \"[stopped $?]\"\n"
+            "stty -g > .modes-stopped\n"
+            "while [ ! -e .go-on ]; do sleep 0.02; done\n"
+            "fg > /dev/null\n"
+            "code=$?\n"
+            "stty -g > .modes-after\n"
+            "if cmp -s .modes-before .modes-stopped && cmp -s .modes-before .modes-after; "
+            "then modes=restored; else modes=changed; fi\n"
+            "echo \"[exit $code, modes $modes]\"\n"
+            "exec sleep 600\n");
   pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
   reading();
   pane_->sendKeys("C-z");
   EXPECT_EQ(wholeScreen(pane_->waitFor("[stopped")), screenOf({"[stopped 148]"}));
   pane_->sendKeys("Escape");
   write(".go-on", "");
-  EXPECT_EQ(counterAsN(ended()),
-            screenOf({"[stopped 148]", kBanner, kTwoBoards, kTwoBoardsFound,
-                      "= Reading ZIB.CTL... N Abort!", kRestored}));
+  EXPECT_EQ(counterAsN(ended()), screenOf({"[stopped 148]", kBanner, kTwoBoards, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
 
 TEST_F(TerminalEndToEnd, ResizeRedraws) {
@@ -316,7 +322,8 @@ TEST_F(TerminalEndToEnd, ResizeRedraws) {
                 std::string(kTwoBoardsFound) +
                 "\n"
                 "= Reading ZIB.CTL... N\n" +
-                std::string(15, '\n') + "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
+                std::string(15, '\n') +
+                "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
   pane_->waitFor("[exit ");
 }
 

@@ -66,7 +66,8 @@ class TmuxPane {
     return screen;
   }
   std::string waitFor(const std::string& text) const {
-    return waitUntil([&](const std::string& screen) { return screen.find(text) != std::string::npos; });
+    return waitUntil(
+        [&](const std::string& screen) { return screen.find(text) != std::string::npos; });
   }
 
  private:
