@@ -20,11 +20,13 @@ constexpr int kEscapeDelayMs = 25;
 
 bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
-// Ctrl+S and Ctrl+Q are keys, not flow control.
-void disableFlowControl() {
+// Ctrl+S and Ctrl+Q are keys, not flow control; and Ctrl+C or Ctrl+Z must not make the
+// terminal drop the keys typed ahead.
+void keepEveryKey() {
   termios modes;
   if (tcgetattr(STDOUT_FILENO, &modes) != 0) return;
   modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+  modes.c_lflag |= NOFLSH;
   tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
 }
 
@@ -38,7 +40,7 @@ void enterRunMode() {
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
-  disableFlowControl();
+  keepEveryKey();
   def_prog_mode();
 }
 

@@ -277,9 +277,9 @@ TEST_F(TerminalEndToEnd, SigtermEndsTheRunWithTheTerminalRestored) {
                       "[exit 143, modes restored]"}));
 }
 
-// Ctrl+Z gives the terminal back; a key typed meanwhile is not lost when the run goes on. The
-// checker runs under a shell with job control, as from a prompt: it waits until the test lets
-// the stopped job go on.
+// Ctrl+Z gives the terminal back; a key typed with it is not lost and ends the run once it goes
+// on. The checker runs under a shell with
+// job control, as from a prompt, which waits until the test lets the stopped job go on.
 TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
   useLongControlFile();
   write("run.sh",
@@ -301,9 +301,8 @@ TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
             "exec sleep 600\n");
   pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
   reading();
-  pane_->sendKeys("C-z");
+  pane_->sendKeys("Escape C-z");
   EXPECT_EQ(wholeScreen(pane_->waitFor("[stopped")), screenOf({"[stopped 148]"}));
-  pane_->sendKeys("Escape");
   write(".go-on", "");
   EXPECT_EQ(counterAsN(ended()), screenOf({"[stopped 148]", kBanner, kTwoBoards, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
