@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -30,9 +29,19 @@ constexpr char kTwoBoardsFound[] = " 2 message areas found.";
 constexpr char kRestored[] = "[exit 0, modes restored]";
 
 // The progress counter changes while a run goes on: it is compared as "N".
-std::string counterAsN(const std::string& screen) {
-  return std::regex_replace(screen, std::regex(R"(\.\.\. \d+)"), "... N");
+std::string counterAsN(std::string screen) {
+  const std::string notice = "... ";
+  for (std::size_t at = screen.find(notice); at != std::string::npos;
+       at = screen.find(notice, at + 1)) {
+    const std::size_t digits = at + notice.size();
+    const std::size_t end = screen.find_first_not_of("0123456789", digits);
+    if (end > digits) screen.replace(digits, end - digits, "N");
+  }
+  return screen;
 }
+
+// True iff the screen shows a progress counter.
+bool showsCounter(const std::string& screen) { return counterAsN(screen) != screen; }
 
 // A captured screen padded to whole rows, so that it compares with screenOf().
 std::string wholeScreen(std::string captured, int rows = kScreenRows) {
@@ -104,10 +113,7 @@ class TerminalEndToEnd : public ::testing::Test {
   std::string ended() { return wholeScreen(pane_->waitFor("[exit ")); }
   // Waits until a long run is reading lines; returns the whole screen then.
   std::string reading(int rows = kScreenRows) {
-    return wholeScreen(pane_->waitUntil([](const std::string& screen) {
-      return std::regex_search(screen, std::regex(R"(\.\.\. \d+)"));
-    }),
-                       rows);
+    return wholeScreen(pane_->waitUntil(showsCounter), rows);
   }
 
   // Sends a signal to the checker.
