@@ -27,7 +27,7 @@ struct RunOutcome {
 
 // Runs the checker in folder. typedAhead keys wait from the start (any poll takes them);
 // promptKeys are given only when a prompt waits.
-inline RunOutcome runChecker(const MemoryFileSystem& folder, std::string commandLine = "",
+inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine = "",
                              std::string_view typedAhead = {}, std::string_view promptKeys = {},
                              Reporter* reporter = nullptr) {
   clearBreak();
