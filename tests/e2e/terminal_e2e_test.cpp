@@ -105,7 +105,7 @@ class TerminalEndToEnd : public ::testing::Test {
                         "stty -g > .modes-after\n"
                         "if cmp -s .modes-before .modes-after; then modes=restored; "
                         "else modes=changed; fi\n"
-                        "echo \"[exit $code, modes $modes]\"\n"
+                        "printf '[exit %s, modes %s]' $code $modes\n"
                         "exec sleep 600\n");
     pane_ = std::make_unique<TmuxPane>("sh " + (folder_ / "run.sh").string(), width, height);
   }
@@ -303,7 +303,7 @@ TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
             "stty -g > .modes-after\n"
             "if cmp -s .modes-before .modes-stopped && cmp -s .modes-before .modes-after; "
             "then modes=restored; else modes=changed; fi\n"
-            "echo \"[exit $code, modes $modes]\"\n"
+            "printf '[exit %s, modes %s]' $code $modes\n"
             "exec sleep 600\n");
   pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
   reading();
@@ -330,6 +330,105 @@ TEST_F(TerminalEndToEnd, ResizeRedraws) {
                 std::string(15, '\n') +
                 "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
   pane_->waitFor("[exit ");
+}
+
+// A control file whose second line is a RESTRICT inside a RESTRICT block: one block error
+// report with its prompt.
+class TerminalReport : public TerminalEndToEnd {
+ protected:
+  void SetUp() override {
+    TerminalEndToEnd::SetUp();
+    write("zib.ctl", "RESTRICT 1\r\nRESTRICT 50\r\nENDRESTRICT\r\n");
+  }
+  // The screen while the prompt waits, with what follows the prompt on row 23.
+  static std::string reportScreen(const std::string& afterPrompt = "") {
+    const std::string separator = [] {
+      std::string line;
+      for (int i = 0; i < 79; ++i) line += "\u2500";
+      return line;
+    }();
+    return screenOf(
+        {kBanner,
+         kTwoBoards,
+         kTwoBoardsFound,
+         "= Reading ZIB.CTL... 2",
+         separator,
+         "Block error in line# 2",
+         "",
+         "RESTRICT 50",
+         "",
+         " RESTRICT statement found inside of another RESTRICT statement. This normally",
+         " points to a missing or misspelled ENDRESTRICT statment above this line.",
+         separator,
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "",
+         "<C>ontinue, <S>top? " + afterPrompt});
+  }
+  std::string prompt() { return wholeScreen(pane_->waitFor("<C>ontinue, <S>top?")); }
+};
+
+TEST_F(TerminalReport, ContinueWipesTheReportAndTheRunGoesOn) {
+  start();
+  EXPECT_EQ(prompt(), reportScreen());
+  pane_->sendKeys("c");
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
+                               "1 errors found.", kRestored}));
+}
+
+// Stop leaves the prompt row with its S and an empty row under it; the shell prompt follows.
+TEST_F(TerminalReport, StopEndsTheRun) {
+  start();
+  prompt();
+  pane_->sendKeys("s");
+  std::string expected = reportScreen("S");
+  expected.replace(expected.rfind('\n'), 1, std::string(kRestored) + "\n");
+  EXPECT_EQ(ended(), expected);
+}
+
+TEST_F(TerminalReport, ArrowKeyAtThePromptStops) {
+  start();
+  prompt();
+  pane_->sendKeys("Up");
+  std::string expected = reportScreen("S");
+  expected.replace(expected.rfind('\n'), 1, std::string(kRestored) + "\n");
+  EXPECT_EQ(ended(), expected);
+}
+
+// A break while the prompt waits has no effect until the next key, which then ends the run
+// with no message.
+TEST_F(TerminalReport, CtrlCAtThePromptTakesEffectWithTheNextKey) {
+  start();
+  prompt();
+  pane_->sendKeys("C-c");
+  EXPECT_TRUE(waitUntil([&] { return !signalPending(SIGINT); }));
+  EXPECT_EQ(wholeScreen(pane_->capture()), reportScreen());
+  pane_->sendKeys("c");
+  std::string expected = reportScreen();
+  expected.replace(expected.size() - 2, 2, std::string(kRestored) + "\n\n");
+  EXPECT_EQ(ended(), expected);
+}
+
+TEST_F(TerminalReport, ResizeRedrawsThePrompt) {
+  start();
+  prompt();
+  pane_->tmux("resize-window -x 70 -y 20");
+  pane_->waitFor("Terminal 70x20");
+  pane_->tmux("resize-window -x 100 -y 30");
+  const std::string screen = pane_->waitUntil([](const std::string& s) {
+    return s.find("Terminal 70x20") == std::string::npos &&
+           s.find("<C>ontinue") != std::string::npos;
+  });
+  EXPECT_EQ(wholeScreen(screen, 30), reportScreen() + std::string(5, '\n'));
+  pane_->sendKeys("c");
+  ended();
 }
 
 }  // namespace
