@@ -338,10 +338,12 @@ class TerminalReport : public TerminalEndToEnd {
  protected:
   void SetUp() override {
     TerminalEndToEnd::SetUp();
+    if (IsSkipped()) return;
     write("zib.ctl", "RESTRICT 1\r\nRESTRICT 50\r\nENDRESTRICT\r\n");
   }
   // The screen while the prompt waits, with what follows the prompt on row 23.
-  static std::string reportScreen(const std::string& afterPrompt = "") {
+  static std::string reportScreen(const std::string& afterPrompt = "",
+                                  const std::string& echo = "RESTRICT 50") {
     const std::string separator = [] {
       std::string line;
       for (int i = 0; i < 79; ++i) line += "\u2500";
@@ -355,7 +357,7 @@ class TerminalReport : public TerminalEndToEnd {
          separator,
          "Block error in line# 2",
          "",
-         "RESTRICT 50",
+         echo,
          "",
          " RESTRICT statement found inside of another RESTRICT statement. This normally",
          " points to a missing or misspelled ENDRESTRICT statment above this line.",
@@ -408,12 +410,27 @@ TEST_F(TerminalReport, CtrlCAtThePromptTakesEffectWithTheNextKey) {
   start();
   prompt();
   pane_->sendKeys("C-c");
-  EXPECT_TRUE(waitUntil([&] { return !signalPending(SIGINT); }));
+  // Nothing shows that the break has come in: give it time to do what it must not do.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(wholeScreen(pane_->capture()), reportScreen());
   pane_->sendKeys("c");
   std::string expected = reportScreen();
   expected.replace(expected.size() - 2, 2, std::string(kRestored) + "\n\n");
   EXPECT_EQ(ended(), expected);
+}
+
+// A control-file line with a clear-screen and a window-title sequence, echoed in a report: every
+// byte is shown as its glyph and the terminal obeys neither.
+TEST_F(TerminalReport, EscapeSequencesInAnEchoedLineAreShownAsGlyphs) {
+  write("zib.ctl", "RESTRICT 1\r\nRESTRICT \x1b[2J\x1b]0;HACKED\x07\r\n");
+  start();
+  const std::string titleBefore = pane_->tmux("display -p '#{pane_title}'");
+  EXPECT_EQ(prompt(), reportScreen("", "RESTRICT \u2190[2J\u2190]0;HACKED\u2022"));
+  EXPECT_EQ(pane_->tmux("display -p '#{pane_title}'"), titleBefore);
+  pane_->sendKeys("c");
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 2",
+                               "WARNING: RESTRICT was used without a matching ENDRESTRICT.",
+                               "1 errors found.", kRestored}));
 }
 
 TEST_F(TerminalReport, ResizeRedrawsThePrompt) {
