@@ -9,19 +9,6 @@
 
 namespace zovida::harness {
 
-// A whole screen from its rows (UTF-8, trailing blanks dropped), the rest blank.
-inline std::string screenOfRows(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) {
-    text.append(row, 0, row.find_last_not_of(' ') + 1);
-    text += '\n';
-  }
-  for (auto count = rows.size(); count < static_cast<std::size_t>(kScreenRows); ++count) {
-    text += '\n';
-  }
-  return text;
-}
-
 // Rows 1 to 4: banner, host board list, reading notice with the counter at lineNumber.
 inline std::vector<std::string> headerRows(long lineNumber) {
   return {"ZOVIDA 0.4",
@@ -39,7 +26,7 @@ inline std::string promptScreen(long lineNumber, const std::vector<std::string>&
   rows.push_back(kSeparatorGlyphs);
   rows.resize(22);
   rows.push_back("<C>ontinue, <S>top? " + answer);
-  return screenOfRows(rows);
+  return screenOf(rows);
 }
 
 // The screen at the end of a run whose last line was lastLine: below it the warning (if any)
@@ -47,7 +34,7 @@ inline std::string promptScreen(long lineNumber, const std::vector<std::string>&
 inline std::string endScreen(long lastLine, const std::vector<std::string>& rows) {
   std::vector<std::string> all = headerRows(lastLine);
   all.insert(all.end(), rows.begin(), rows.end());
-  return screenOfRows(all);
+  return screenOf(all);
 }
 
 // The summary line after the given number of reports.

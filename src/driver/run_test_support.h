@@ -52,16 +52,20 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
 }
 
 // A whole screen: the given rows from the top (UTF-8, trailing blanks dropped), the rest blank.
-inline std::string screenOf(std::initializer_list<std::string_view> rows) {
+inline std::string screenOf(const std::vector<std::string>& rows) {
   std::string text;
-  int count = 0;
-  for (std::string_view row : rows) {
-    text.append(row.substr(0, row.find_last_not_of(' ') + 1));
+  for (const std::string& row : rows) {
+    text.append(row, 0, row.find_last_not_of(' ') + 1);
     text += '\n';
-    ++count;
   }
-  for (; count < kScreenRows; ++count) text += '\n';
+  for (auto count = rows.size(); count < static_cast<std::size_t>(kScreenRows); ++count) {
+    text += '\n';
+  }
   return text;
+}
+
+inline std::string screenOf(std::initializer_list<std::string_view> rows) {
+  return screenOf(std::vector<std::string>(rows.begin(), rows.end()));
 }
 
 // One CONFIG.CTL record.
