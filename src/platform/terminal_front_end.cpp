@@ -5,32 +5,21 @@
 #include <clocale>
 #include <cstdio>
 #include <exception>
-#include <string>
 
 #include "platform/headless.h"
 #include "platform/memory_keyboard.h"
+#include "platform/stream_keyboard.h"
 #include "platform/terminal_display.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_session.h"
 
 namespace zovida {
-namespace {
-
-std::string readAll(std::FILE* input) {
-  std::string bytes;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, input)) > 0) bytes.append(buffer, got);
-  return bytes;
-}
-
-}  // namespace
 
 int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
   // Only the character type: the number formatting of the run must not follow the locale.
   std::setlocale(LC_CTYPE, "");
   const bool keysFromTerminal = ::isatty(STDIN_FILENO) != 0;
-  MemoryKeyboard typedKeys(keysFromTerminal ? std::string() : readAll(stdin));
+  StreamKeyboard typedKeys(STDIN_FILENO);
   std::exception_ptr failure;
   int exitCode = 0;
   try {
@@ -47,8 +36,10 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
       failure = std::current_exception();  // thrown on once the session has restored the terminal
     }
   } catch (const TerminalUnavailable&) {
+    // As headless mode: a terminal on standard input gives no keys.
     SnapshotDisplay snapshots(stdout);
-    return run(typedKeys, snapshots);
+    MemoryKeyboard noKeys;
+    return keysFromTerminal ? run(noKeys, snapshots) : run(typedKeys, snapshots);
   }
   if (failure) std::rethrow_exception(failure);
   return exitCode;

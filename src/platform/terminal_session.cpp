@@ -40,6 +40,7 @@ void enterRunMode() {
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
+  typeahead(-1);  // keys typed ahead must not cut a paint short
   keepEveryKey();
   def_prog_mode();
 }
