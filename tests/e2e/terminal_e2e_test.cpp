@@ -273,14 +273,18 @@ TEST_F(TerminalEndToEnd, KeysFromStandardInputWhenItIsNoTerminal) {
                       kRestored}));
 }
 
-TEST_F(TerminalEndToEnd, SigtermEndsTheRunWithTheTerminalRestored) {
+// SIGTERM, SIGHUP and SIGQUIT end the run at once with 128 + the signal's number.
+TEST_F(TerminalEndToEnd, EndSignalsEndTheRunWithTheTerminalRestored) {
   useLongControlFile();
-  start();
-  reading();
-  signal(SIGTERM);
-  EXPECT_EQ(counterAsN(ended()),
-            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N",
-                      "[exit 143, modes restored]"}));
+  for (int number : {SIGTERM, SIGHUP, SIGQUIT}) {
+    start();
+    reading();
+    signal(number);
+    EXPECT_EQ(counterAsN(ended()),
+              screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N",
+                        "[exit " + std::to_string(128 + number) + ", modes restored]"}))
+        << "signal " << number;
+  }
 }
 
 // Ctrl+Z gives the terminal back; a key typed with it is not lost and ends the run once it goes
