@@ -41,12 +41,12 @@ void TerminalPainter::repaintAll() {
   paint(Screen(painted_));
 }
 
+// With scrolling off (the default, kept by the session), the bottom-right cell is stored without
+// moving past it, and ncurses draws that cell without making the terminal scroll.
 void TerminalPainter::drawRow(int row, int columns) {
   const std::string_view bytes = painted_.row(row);
   for (int column = 0; column < columns; ++column) {
     const auto byte = static_cast<unsigned char>(bytes[static_cast<std::size_t>(column)]);
-    // With scrolling off, the bottom-right cell is stored without moving the terminal's cursor
-    // past it; ncurses then draws that cell without scrolling.
     if (utf8_) {
       const wchar_t glyph[2] = {static_cast<wchar_t>(glyphCodePoint(byte)), L'\0'};
       cchar_t cell;
