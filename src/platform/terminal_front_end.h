@@ -15,7 +15,8 @@ namespace zovida {
 // (each byte a key, all typed ahead). SIGTERM, SIGHUP and SIGQUIT end the run with 128 + the
 // signal's number: run sees RunEnded thrown from a key read or a display call and should map it to
 // its exit code as for any other ending. An exception from run is thrown on once the terminal is
-// restored. When the terminal cannot be driven, the run is shown as headless snapshots.
+// restored. When the terminal cannot be driven (an unknown TERM, or one that cannot address
+// the cursor), the run is shown as headless snapshots.
 int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run);
 
 }  // namespace zovida

@@ -47,8 +47,19 @@ void enterRunMode() {
 
 }  // namespace
 
+// True iff the terminal can move its cursor to a row and column (a "dumb" one cannot).
+bool canAddressCursor() {
+  const char* moveCursor = tigetstr("cup");
+  return moveCursor != nullptr && moveCursor != reinterpret_cast<const char*>(-1);
+}
+
 TerminalSession::CursesScreen::CursesScreen() {
   screen = newterm(nullptr, stdout, stdin);
+  if (screen != nullptr && !canAddressCursor()) {
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+  }
   if (screen == nullptr) {
     const char* term = std::getenv("TERM");
     throw TerminalUnavailable("cannot drive the terminal TERM=" + std::string(term ? term : ""));
