@@ -21,7 +21,11 @@ bool isCsiFinal(int code) { return code >= 0x40 && code <= 0x7E; }
 std::optional<Key> TerminalKeyboard::poll() {
   session_.serviceSignals();
   if (!pacer_.due()) return std::nullopt;
-  return take();
+  auto key = take();
+  // More keys typed ahead may be waiting: the next poll looks again, so each poll takes one, in
+  // order, as the keyboard buffer would give them.
+  if (key) pacer_.makeDue();
+  return key;
 }
 
 std::optional<Key> TerminalKeyboard::wait() {

@@ -1,10 +1,10 @@
 // TerminalKeyboard: keys from the terminal through ncurses, unechoed. A lone ESC is ESC; an
 // escape sequence is one key, whether ncurses decodes it (keypad, ESCDELAY) or not (then it is
 // read to its end here and decoded, or discarded). poll() reads the clock every 16 polls and
-// looks at the terminal at most once a millisecond, so polling between lines costs no system
-// call; keys wait meanwhile, in order. wait() sleeps on the terminal and the signal wake-up
-// pipe, and keeps waiting across signals (Ctrl+C only sets the break flag, which the console
-// honours when the key arrives).
+// looks at the terminal at most once a millisecond (at once again after taking a key), so
+// polling between lines costs no system call; keys wait meanwhile, in order. wait() sleeps on the
+// terminal and the signal wake-up pipe, and keeps waiting across signals (Ctrl+C only sets the
+// break flag, which the console honours when the key arrives).
 #pragma once
 
 #include "platform/keyboard.h"

@@ -95,11 +95,11 @@ class TerminalEndToEnd : public ::testing::Test {
              int width = 80, int height = 25) {
     write("run.sh", "cd " + shellQuoted(folder_.string()) +
                         "\n"
-                        "trap true INT\n"
-                        "stty -g > .modes-before\n"
-                        "LC_ALL=" +
-                        locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY +
-                        " " + arguments +
+                        "trap true INT\n" +
+                        (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
+                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") +
+                        "LC_ALL=" + locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " +
+                        ZOVIDA_BINARY + " " + arguments +
                         "\n"
                         "code=$?\n"
                         "stty -g > .modes-after\n"
@@ -174,6 +174,9 @@ class TerminalEndToEnd : public ::testing::Test {
   }
 
   static inline fs::path longFolder_;
+  // The checker starts only once the file .go exists, so keys can be typed ahead of it (unechoed,
+  // and readable at once so the test can see them waiting).
+  bool holdStart_ = false;
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
 };
@@ -271,6 +274,20 @@ TEST_F(TerminalEndToEnd, KeysFromStandardInputWhenItIsNoTerminal) {
   EXPECT_EQ(ended(),
             screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort",
                       kRestored}));
+}
+
+// Keys typed before the checker starts wait for the polls, one key each: CONFIG.CTL holds three
+// records, each followed by a poll; the first takes the x, the second the ESC.
+TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
+  useLongControlFile();
+  holdStart_ = true;
+  start();
+  pane_->sendKeys("x Escape");
+  EXPECT_TRUE(waitUntil([&] { return inputWaiting(); }));
+  write(".go", "");
+  EXPECT_EQ(ended(),
+            screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort",
+                      "[exit 0, modes restored]"}));
 }
 
 // SIGTERM, SIGHUP and SIGQUIT end the run at once with 128 + the signal's number.
