@@ -15,8 +15,9 @@ constexpr char kQuote = '"';
 // The remainder of the line not yet taken apart: a view into the raw line.
 class Remainder {
  public:
-  explicit Remainder(std::string_view rawLine)
-      : rawLine_(rawLine), rest_(trimLeadingBlanks(rawLine)) {}
+  explicit Remainder(std::string_view rawLine) : rawLine_(rawLine), rest_(rawLine) {
+    dropLeadingBlanks();
+  }
 
   std::string_view text() const { return rest_; }
   // 1-based column in the raw line where the remainder begins.
@@ -36,9 +37,15 @@ class Remainder {
     return piece.substr(0, piece.empty() ? 0 : piece.size() - 1);
   }
   // Deletes field's length from the front, then the blanks that lead what is left.
-  void take(std::string_view field) { rest_ = trimLeadingBlanks(rest_.substr(field.size())); }
+  void take(std::string_view field) {
+    rest_.remove_prefix(field.size());
+    dropLeadingBlanks();
+  }
 
  private:
+  // Keeps the view's place in the raw line even when nothing is left.
+  void dropLeadingBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlank), rest_.size())); }
+
   std::string_view rawLine_;
   std::string_view rest_;
 };
