@@ -70,9 +70,8 @@ void AreaTable::grow() {
 EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
   assignNumericKey(areaNumber, key_);
   if (key_.size() <= kInlineBytes) inlineWord_ = inlineWord(key_);
-  const std::uint64_t hash = key_.size() <= kInlineBytes
-                                 ? mix(inlineWord_)
-                                 : mix(std::hash<std::string_view>{}(key_));
+  const std::uint64_t hash =
+      key_.size() <= kInlineBytes ? mix(inlineWord_) : mix(std::hash<std::string_view>{}(key_));
   if ((used_ + 1) * 4 > slots_.size() * 3) grow();
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
@@ -89,7 +88,8 @@ EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
 
 std::size_t AreaTable::bytesHeld() const {
   std::size_t bytes = slots_.capacity() * sizeof(Slot) + arena_.capacity();
-  for (const auto& [first, more] : laterTwins_) bytes += sizeof first + more.capacity() * sizeof(long);
+  for (const auto& [first, more] : laterTwins_)
+    bytes += sizeof first + more.capacity() * sizeof(long);
   return bytes;
 }
 

@@ -44,7 +44,9 @@ class Remainder {
 
  private:
   // Keeps the view's place in the raw line even when nothing is left.
-  void dropLeadingBlanks() { rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlank), rest_.size())); }
+  void dropLeadingBlanks() {
+    rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlank), rest_.size()));
+  }
 
   std::string_view rawLine_;
   std::string_view rest_;

@@ -28,8 +28,8 @@ struct Seen {
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
   return out << "{kind " << static_cast<int>(s.kind) << ", line " << s.line << ", value \""
-             << s.value << "\", earlier " << s.earlierLine << ", count " << s.count
-             << ", column " << s.column << "}";
+             << s.value << "\", earlier " << s.earlierLine << ", count " << s.count << ", column "
+             << s.column << "}";
 }
 
 class RecordingReporter : public Reporter {
@@ -138,8 +138,8 @@ TEST(MsgAreaLine, NoCapOnTheAreaTable) {
     lines += "MSGAREA " + std::to_string(i == 1600 ? 3 : i) + " T \"General\"\r\n";
   }
   lines += "MSGAREA 1650 T \"General\"\r\n";
-  EXPECT_EQ(reportsOf(lines), (std::vector<Seen>{duplicate(1600, "3", 3),
-                                                 duplicate(1701, "1650", 1650)}));
+  EXPECT_EQ(reportsOf(lines),
+            (std::vector<Seen>{duplicate(1600, "3", 3), duplicate(1701, "1650", 1650)}));
 }
 
 }  // namespace
