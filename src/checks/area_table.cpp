@@ -11,6 +11,7 @@ namespace {
 constexpr std::size_t kInlineBytes = 7;
 constexpr std::uint64_t kInArena = std::uint64_t{1} << 63;
 constexpr std::size_t kFirstCapacity = 64;
+constexpr std::uint32_t kLineAside = 0xFFFFFFFF;
 
 // A key of at most 7 bytes, its length in the top byte (below 0x80, so never kInArena).
 std::uint64_t inlineWord(std::string_view key) {
@@ -22,6 +23,8 @@ std::uint64_t inlineWord(std::string_view key) {
 std::uint64_t mix(std::uint64_t x) {
   x ^= x >> 33;
   x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  x *= 0xc4ceb9fe1a85ec53ULL;
   x ^= x >> 33;
   return x;
 }
@@ -61,7 +64,7 @@ void AreaTable::grow() {
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.line == 0) continue;
-    std::size_t i = hashOf(slot.word) & mask;
+    std::size_t i = hashOf(slot.word()) & mask;
     while (slots_[i].line != 0) i = (i + 1) & mask;
     slots_[i] = slot;
   }
@@ -76,12 +79,18 @@ EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
   for (; slots_[i].line != 0; i = (i + 1) & mask) {
-    if (!matches(slots_[i].word)) continue;
-    std::vector<long>& more = laterTwins_[slots_[i].line];
+    const std::uint64_t word = slots_[i].word();
+    if (!matches(word)) continue;
+    const long first = slots_[i].line == kLineAside ? firstLinesAside_.at(word) : slots_[i].line;
+    std::vector<long>& more = laterTwins_[word];
     more.push_back(line);
-    return EarlierLines{slots_[i].line, std::span<const long>(more.data(), more.size() - 1)};
+    return EarlierLines{first, std::span<const long>(more.data(), more.size() - 1)};
   }
-  slots_[i] = Slot{storeKey(), line};
+  const std::uint64_t word = storeKey();
+  const bool aside = line >= static_cast<long>(kLineAside);
+  if (aside) firstLinesAside_.emplace(word, line);
+  slots_[i] = Slot{static_cast<std::uint32_t>(word), static_cast<std::uint32_t>(word >> 32),
+                   aside ? kLineAside : static_cast<std::uint32_t>(line)};
   ++used_;
   return {};
 }

@@ -3,10 +3,11 @@
 // a new one is compared with all earlier ones of equal value, in line order.
 //
 // Cost per line does not grow with the number held: an open-addressing hash table maps each
-// distinct value to the first line that held it (16 bytes a slot, at most 3/4 of the slots
-// used, so at most about 43 bytes per distinct value). Keys of up to 7 bytes (numbers of up to
-// about ten significant digits) sit in the slot itself; longer ones go to an arena. The rare
-// later twins of a value are kept in a side list keyed by its first line.
+// distinct value to the first line that held it. A slot takes 12 bytes and at most 3/4 of the
+// slots are used, so the table holds 16 to 32 bytes per distinct value, 48 at most while it
+// doubles. Keys of up to 7 bytes (numbers of up to about ten significant digits) sit in the slot
+// itself; longer ones go to an arena. The rare later twins of a value, and first lines beyond
+// 32 bits, are kept in side maps.
 #pragma once
 
 #include <cstdint>
@@ -35,9 +36,12 @@ class AreaTable {
   std::size_t bytesHeld() const;
 
  private:
+  // An inline key, or kInArena and the arena offset: one word per distinct value.
   struct Slot {
-    std::uint64_t word = 0;  // an inline key, or kInArena and the arena offset
-    long line = 0;           // 0: empty
+    std::uint32_t wordLow = 0;
+    std::uint32_t wordHigh = 0;
+    std::uint32_t line = 0;  // 0: empty; kLineAside: the line is in firstLinesAside_
+    std::uint64_t word() const { return (std::uint64_t{wordHigh} << 32) | wordLow; }
   };
 
   std::uint64_t hashOf(std::uint64_t word) const;
@@ -48,7 +52,8 @@ class AreaTable {
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   std::string arena_;  // length-prefixed keys longer than 7 bytes
-  std::unordered_map<long, std::vector<long>> laterTwins_;
+  std::unordered_map<std::uint64_t, long> firstLinesAside_;
+  std::unordered_map<std::uint64_t, std::vector<long>> laterTwins_;
   std::string key_;  // the current key, reused from line to line
   std::uint64_t inlineWord_ = 0;
 };

@@ -45,5 +45,15 @@ TEST(AreaTable, ManyValuesStayFoundAndSmall) {
   EXPECT_LE(table.bytesHeld() / table.distinctValues(), 48u);
 }
 
+TEST(AreaTable, LinesBeyondThirtyTwoBits) {
+  AreaTable table;
+  constexpr long kFar = 5'000'000'000;
+  EXPECT_TRUE(earlierLines(table, "5", 7).empty());
+  EXPECT_TRUE(earlierLines(table, "6", kFar).empty());
+  EXPECT_EQ(earlierLines(table, "6.0", kFar + 1), (std::vector<long>{kFar}));
+  EXPECT_EQ(earlierLines(table, "+6", kFar + 2), (std::vector<long>{kFar, kFar + 1}));
+  EXPECT_EQ(earlierLines(table, "05", kFar + 3), (std::vector<long>{7}));
+}
+
 }  // namespace
 }  // namespace zovida

@@ -77,15 +77,27 @@ TEST(ScreenReport, MissingNumberFollowsTheCounterAndItsTextStays) {
   EXPECT_EQ(outcome.cursors, (std::vector<Cursor>{kAtPrompt, kAtPrompt, Cursor{6, 1}}));
 }
 
-TEST(ScreenReport, MissingNumberTooLongForTheCounterRowStartsBelowIt) {
-  // 60 characters do not fit behind the counter; the row below is wiped with the report.
-  const std::string line = "MSGAREA" + std::string(53, 'x');
-  const auto outcome = runChecker(boardFolder(line + "\r\n"), "", {}, "cc");
-  ASSERT_EQ(outcome.snapshots.size(), 3u);
-  EXPECT_EQ(
-      outcome.snapshots[0],
-      runScreen(kReading + " 1", withPrompt({line, "", "Parameter error", kSeparatorGlyphs})));
-  EXPECT_EQ(outcome.finalScreen(), runScreen(kReading + " 1", {"2 errors found."}));
+TEST(ScreenReport, MissingNumberThatDoesNotFitBehindTheCounter) {
+  // 60 characters start on the next row and are wiped with the report; 100 characters start
+  // behind the counter, run on into row 5, and their first 57 stay on row 4.
+  const std::string fits = "MSGAREA" + std::string(53, 'x');
+  const std::string wraps = "MSGAREA" + std::string(93, 'y');
+  const struct {
+    std::string line;
+    std::string row4;
+    std::vector<std::string> fromRow5;
+  } cases[] = {
+      {fits, kReading + " 1", {fits, "", "Parameter error", kSeparatorGlyphs}},
+      {wraps,
+       kReading + " 1 " + wraps.substr(0, 57),
+       {wraps.substr(57), "", "Parameter error", kSeparatorGlyphs}},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = runChecker(boardFolder(c.line + "\r\n"), "", {}, "cc");
+    ASSERT_EQ(outcome.snapshots.size(), 3u);
+    EXPECT_EQ(outcome.snapshots[0], runScreen(c.row4, withPrompt(c.fromRow5))) << c.line;
+    EXPECT_EQ(outcome.finalScreen(), runScreen(c.row4, {"2 errors found."})) << c.line;
+  }
 }
 
 TEST(ScreenReport, DuplicateNamesTheNumberAsWritten) {
