@@ -57,7 +57,8 @@ long tagPosition(std::string_view rawLine, std::string_view tag) {
   return static_cast<long>(upperCase(rawLine).find(upperCase(tag))) + 1;
 }
 
-// Step 8: a quoted field through its closing quote, or else the word piece.
+// The message base field: a quoted text through its closing quote, or else the word piece
+// (an opening quote without a closing one included).
 std::string_view messageBaseField(const Remainder& remainder) {
   const std::string_view rest = remainder.text();
   if (!rest.empty() && rest.front() == kQuote) {
@@ -67,22 +68,18 @@ std::string_view messageBaseField(const Remainder& remainder) {
   return remainder.wordPiece();
 }
 
-// Steps 9 and 10: the text between the quotes (or the field as it is), up to a "/".
+// The board name: the text between the quotes (an unquoted field as it is), up to a "/".
 std::string_view boardNameOf(std::string_view field) {
   std::string_view name = field;
   if (!name.empty() && name.front() == kQuote) name = name.substr(1, name.size() - 2);
   return name.substr(0, name.find('/'));
 }
 
-// Step 12: the first non-blank after the trailing field, or npos.
+// The place of the first non-blank after the trailing field (a quoted text, or a word), or npos.
 std::size_t surplusAfterTrailingField(std::string_view rest) {
-  std::size_t end = rest.size();
-  if (rest.front() == kQuote) {
-    const auto closing = rest.find(kQuote, 1);
-    if (closing != std::string_view::npos) end = closing + 1;
-  } else {
-    end = std::min(rest.find(kBlank), rest.size());
-  }
+  const auto closing = rest.front() == kQuote ? rest.find(kQuote, 1) : rest.find(kBlank);
+  const bool closed = closing != std::string_view::npos;
+  const std::size_t end = !closed ? rest.size() : rest.front() == kQuote ? closing + 1 : closing;
   return rest.find_first_not_of(kBlank, end);
 }
 
@@ -126,7 +123,9 @@ void checkMsgAreaLine(Run& run) {
 
   const std::string_view tag = remainder.word();
   if (tag.size() > kTagLimit) {
-    reporter.report(report(ReportKind::kLongMessageTag, 12 + tagPosition(rawLine, tag)));
+    // The echo line's blank and 12 characters of the tag put the caret under its 13th.
+    const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(rawLine, tag);
+    reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
   }
   remainder.take(tag);
 

@@ -92,7 +92,7 @@ TEST(MsgAreaLine, FieldSplitting) {
        {seen(K::kBoardNotFound, 16, longName), seen(K::kLongBoardName, 16, {}, 26)}},
       // Leading blanks (TABs are blanks by now) change nothing but the columns.
       {" \t MSGAREA 1 ABCDEFGHIJKLM \"General\"", {seen(K::kLongMessageTag, 12 + 14)}},
-      // Every report of a line, in step order.
+      // Every report a line can give, in their fixed order.
       {"MSGAREA 1 ABCDEFGHIJKLM " + longName + " x y",
        {seen(K::kLongMessageTag, 12 + 11), seen(K::kUnquotedMessageBase, 25),
         seen(K::kBoardNotFound, 25, longName + " "), seen(K::kSurplusText, 54),
