@@ -9,11 +9,13 @@
 
 #include "driver/run.h"
 #include "platform/break_flag.h"
+#include "platform/caching_file_system.h"
 #include "platform/headless.h"
 #include "platform/memory_keyboard.h"
 #include "platform/posix_file_system.h"
 #include "platform/stream_keyboard.h"
 #include "platform/run_ended.h"
+#include "platform/terminal_front_end.h"
 
 namespace {
 
@@ -29,6 +31,24 @@ std::string commandLineText(int argc, char** argv) {
 
 void onInterrupt(int) { zovida::requestBreak(); }
 
+// One run on the given keyboard and display; returns the exit code.
+int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
+               zovida::Display& display) {
+  zovida::Screen screen;
+  zovida::Console console(screen, keyboard, display);
+  const zovida::PosixFileSystem disk = zovida::PosixFileSystem::fromEnvironment();
+  const zovida::CachingFileSystem fileSystem(disk);
+  int exitCode = 0;
+  try {
+    zovida::Run run(console, fileSystem, commandLine);
+    run.execute();
+  } catch (const zovida::RunEnded& ended) {
+    exitCode = ended.exitCode;
+  }
+  display.runEnded(screen);
+  return exitCode;
+}
+
 int runHeadless(const std::string& commandLine) {
   struct sigaction action = {};
   action.sa_handler = onInterrupt;
@@ -41,21 +61,19 @@ int runHeadless(const std::string& commandLine) {
   zovida::StreamKeyboard keys(STDIN_FILENO);
   zovida::Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
   zovida::SnapshotDisplay display(stdout);
-  zovida::Screen screen;
-  zovida::Console console(screen, keyboard, display);
-  const zovida::PosixFileSystem fileSystem = zovida::PosixFileSystem::fromEnvironment();
-  int exitCode = 0;
-  try {
-    zovida::Run run(console, fileSystem, commandLine);
-    run.execute();
-  } catch (const zovida::RunEnded& ended) {
-    exitCode = ended.exitCode;
-  }
-  display.runEnded(screen);
+  const int exitCode = runChecker(commandLine, keyboard, display);
   sigaction(SIGINT, &previous, nullptr);
   return exitCode;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return runHeadless(commandLineText(argc, argv)); }
+int main(int argc, char** argv) {
+  const std::string commandLine = commandLineText(argc, argv);
+  if (::isatty(STDOUT_FILENO)) {
+    return zovida::runOnTerminal([&](zovida::Keyboard& keyboard, zovida::Display& display) {
+      return runChecker(commandLine, keyboard, display);
+    });
+  }
+  return runHeadless(commandLine);
+}

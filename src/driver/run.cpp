@@ -96,7 +96,9 @@ void Run::readLines() {
     ++lineNumber;
     console.moveTo(savedCursor);
     console.printNumber(static_cast<double>(lineNumber));
-    std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
+    if (rawLine.find(kTab) != std::string::npos) {
+      std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
+    }
     assignNormalized(rawLine, normalizedLine);
     if (!normalizedLine.empty() && normalizedLine.front() == ';') continue;
     runKeywordChecks(*this, normalizedLine);

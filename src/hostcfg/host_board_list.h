@@ -5,6 +5,8 @@
 // stops the reading.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +17,31 @@ class Run;
 
 inline constexpr std::size_t kHostBoardCapacity = 64;
 
-struct HostBoardList {
-  // Entries 1 to board count, in file order (names[0] is entry 1).
-  std::vector<std::string> names;
+class HostBoardList {
+ public:
   // The host format version: its plain decimal value.
   double version = 0;
 
-  std::size_t boardCount() const { return names.size(); }
+  // Entries 1 to board count, in file order (names()[0] is entry 1).
+  const std::vector<std::string>& names() const { return names_; }
+  std::size_t boardCount() const { return names_.size(); }
+  // Adds the next entry. REQUIRES: boardCount() < kHostBoardCapacity.
+  void add(std::string_view name);
   // Returns true iff an entry equals name byte for byte (same length, letter case counts).
   bool holds(std::string_view name) const;
+
+ private:
+  // A name of at most 16 bytes as two words and its length: equal iff the names are equal.
+  struct PackedName {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::size_t length = 0;
+    auto operator<=>(const PackedName&) const = default;
+  };
+  static PackedName pack(std::string_view name);
+
+  std::vector<std::string> names_;
+  std::vector<PackedName> sorted_;  // the entries packed and sorted, for every MSGAREA line
 };
 
 // Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two

@@ -24,7 +24,7 @@ Decimal roundToSignificant(double magnitude) {
   std::string digits;
   const char* p = buffer;
   for (; *p != 'e'; ++p) {
-    if (*p != '.') digits += *p;
+    if (*p >= '0' && *p <= '9') digits += *p;  // the point may be a locale's comma
   }
   int exponent = std::atoi(p + 1);
   const bool roundUp = digits[kSignificantDigits] >= '5';
