@@ -178,6 +178,22 @@ TEST_F(HostileInput, DamagedConfigCtl) {
   }
 }
 
+// Board records beyond the 64th are read past: their names are not held.
+TEST_F(HostileInput, BoardsBeyondTheSixtyFourthAreNotHeld) {
+  std::string boards = kVersion23;
+  for (int i = 1; i <= 200; ++i) boards += boardRecord("Board" + std::to_string(i));
+  folder.write("CONFIG.CTL", boards + '\0');
+  folder.write("zib.ctl", "MSGAREA 1 A \"Board64\"\r\nMSGAREA 2 B \"Board65\"\r\n");
+  // The record loop takes a key after each record, so keys for it come first.
+  const ProgramOutcome outcome = check({}, std::string(201 + 3, 'c'));
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.snapshots(), 2u) << "one report";
+  EXPECT_NE(outcome.output.find(" Message board \"Board65\" not found in MORVA."),
+            std::string::npos);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 64 message areas found.",
+                                             "= Reading ZIB.CTL... 2", "1 errors found."}));
+}
+
 // The line is read whole and echoed whole by the report (the screen scrolls under it); after
 // Continue the run goes on to its summary.
 TEST_F(HostileInput, ControlFileOfOneFiftyMegabyteLine) {
