@@ -74,7 +74,7 @@ void requireSoundRun(const WholeRun& run, std::size_t keyBytes) {
   require(run.errorCount >= 0 && static_cast<std::size_t>(run.errorCount) <= keyWaits,
           "no more errors than key waits");
   require(run.hostBoards.boardCount() <= kHostBoardCapacity, "at most 64 host boards");
-  for (const std::string& name : run.hostBoards.names) {
+  for (const std::string& name : run.hostBoards.names()) {
     require(name.size() <= 16 && (name.empty() || name.back() != ' '),
             "board names of at most 16 bytes without trailing blanks");
   }

@@ -57,7 +57,7 @@ Reading readRecords(Console& console, ConfigByteReader& file, HostBoardList& lis
 
 HostBoardList::PackedName HostBoardList::pack(std::string_view name) {
   char bytes[kBoardNameSize] = {};
-  std::memcpy(bytes, name.data(), name.size());
+  name.copy(bytes, kBoardNameSize);  // not memcpy: an empty view may have no data at all
   PackedName packed;
   std::memcpy(&packed.high, bytes, sizeof packed.high);
   std::memcpy(&packed.low, bytes + sizeof packed.high, sizeof packed.low);
