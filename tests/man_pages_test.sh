@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Lints the built man pages with both roff formatters and renders them with man, which must
-# print no warning in a plain or a UTF-8 locale.
-# Usage: man_pages_test.sh PAGE.1.gz...
+# Lints the man pages with both roff formatters and renders them with man, which must print no
+# warning in a plain or a UTF-8 locale.
+# Usage: man_pages_test.sh PAGE...
 set -euo pipefail
 status=0
 for page in "$@"; do
   warnings=$(
-    zcat "$page" | groff -ww -k -man -z 2>&1
+    groff -ww -k -man -z "$page" 2>&1
     mandoc -T lint -W warning "$page" 2>&1
     for locale in C C.UTF-8; do
       LC_ALL=$locale MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null
