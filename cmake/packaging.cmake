@@ -58,10 +58,10 @@ include(CPack)
 
 if(BUILD_TESTING)
   add_test(NAME install_tree COMMAND
-    ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR} "${ZOVIDA_PROGRAMS}")
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR} ${ZOVIDA_PROGRAMS})
   file(GLOB ZOVIDA_MAN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/man/*.1)
   add_test(NAME man_pages
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.sh ${ZOVIDA_MAN_SOURCES})
   add_test(NAME debian_package COMMAND
-    ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_package_test.sh ${CMAKE_BINARY_DIR} "${ZOVIDA_PROGRAMS}")
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_package_test.sh ${CMAKE_BINARY_DIR} ${ZOVIDA_PROGRAMS})
 endif()

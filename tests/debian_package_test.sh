@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build's install rules into a scratch folder and checks its
 # name, its control fields and its contents, then runs the checker unpacked from it.
-# Usage: debian_package_test.sh BUILD_DIR "PROGRAM..."  (the programs the build installs)
+# Usage: debian_package_test.sh BUILD_DIR PROGRAM...  (the programs the build installs)
 set -euo pipefail
 build=$1
-programs=$2
+shift
+programs=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,7 +33,7 @@ depends=$(field Depends)
 
 contents=$(dpkg-deb -c "$package")
 expected=(./usr/share/zovida/bbs/CONFIG.CTL ./usr/share/zovida/bbs/zib.ctl)
-for program in $programs; do
+for program in "${programs[@]}"; do
   expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
 done
 for path in "${expected[@]}"; do

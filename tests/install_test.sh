@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and runs the installed programs on a copy of the
 # installed sample board folder, the way a user of the installed tree would.
-# Usage: install_test.sh BUILD_DIR "PROGRAM..."  (the programs the build installs)
+# Usage: install_test.sh BUILD_DIR PROGRAM...  (the programs the build installs)
 set -euo pipefail
 build=$1
-programs=$2
+shift
+programs=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -16,7 +17,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for program in $programs; do
+for program in "${programs[@]}"; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program is not installed"
   [[ -f $prefix/share/man/man1/$program.1.gz ]] || fail "the man page of $program is not installed"
 done
@@ -57,7 +58,7 @@ grep -q "WARNING: CONFIG.CTL is not found." <<<"$output" ||
   fail "zedoruru did not warn about the missing CONFIG.CTL: $output"
 echo "zedoruru: installed and ran on the sample board"
 
-if [[ " $programs " != *" zedoruru-lint "* ]]; then
+if [[ " ${programs[*]} " != *" zedoruru-lint "* ]]; then
   echo "zedoruru-lint: not part of this build, its half of the test is skipped"
   exit 0
 fi
@@ -66,6 +67,9 @@ runIn "$work" /dev/null "$lint" --version
 [[ $status -eq 0 && $output == *0.4* ]] || fail "zedoruru-lint --version: $status, $output"
 runIn "$work" /dev/null "$lint" -C "$board"
 [[ $status -eq 0 || $status -eq 1 ]] || fail "zedoruru-lint on the sample board exited with $status"
+if [[ -n $output ]] && grep -Evq '^zib\.ctl:[0-9]+:[0-9]+: (error|warning): ' <<<"$output"; then
+  fail "zedoruru-lint printed more than gcc lines: $output"
+fi
 runIn "$work" /dev/null "$lint" -C "$noHost"
 [[ $status -eq 2 ]] || fail "zedoruru-lint without CONFIG.CTL exited with $status, not 2"
 runIn "$work" /dev/null "$lint" --format=no-such-format -C "$board"
