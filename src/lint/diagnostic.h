@@ -14,10 +14,10 @@ enum class Severity { kError, kWarning };
 struct Diagnostic {
   Severity severity = Severity::kError;
   long line = 0;
-  long column = 1;          // 1-based, in the raw line
-  std::string_view kind;    // a fixed name such as "board-not-found"
-  std::string message;      // one line, built from the system's report texts
-  std::string rawLine;      // the line concerned, TABs already turned into blanks
+  long column = 1;        // 1-based, in the raw line
+  std::string_view kind;  // a fixed name such as "board-not-found"
+  std::string message;    // one line, built from the system's report texts
+  std::string rawLine;    // the line concerned, TABs already turned into blanks
 };
 
 // Where diagnostics go: one output document for all files of a lint run.

@@ -26,8 +26,15 @@ std::vector<Diagnostic> everyKind() {
       {ReportKind::kUnquotedMessageBase, 11, "MSGAREA 2 GEN General", {}, {}, 0, 0, 15},
       {ReportKind::kBoardNotFound, 12, boardLine, {}, "Gen\xE2ral", 0, 0, 15},
       {ReportKind::kSurplusText, 13, "MSGAREA 4 A \"General\" \"x\" extra", {}, {}, 0, 0, 28},
-      {ReportKind::kLongBoardName, 14, "MSGAREA 6 A \"\x01" "bcdefghijklmnopqrstuvwxyz\"", {}, {},
-       0, 26, 13},
+      {ReportKind::kLongBoardName,
+       14,
+       "MSGAREA 6 A \"\x01"
+       "bcdefghijklmnopqrstuvwxyz\"",
+       {},
+       {},
+       0,
+       26,
+       13},
   };
   std::vector<Diagnostic> diagnostics;
   for (const Report& report : reports) diagnostics.push_back(diagnosticOf(report));
@@ -92,11 +99,20 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
   const std::string text = formatted(json, false, everyKind());
   const auto document = nlohmann::json::parse(text);
   ASSERT_EQ(document.size(), 14u);
-  const char* kinds[] = {"restrict-inside-restrict", "endrestrict-without-restrict",
-                         "sysid-too-long", "tempdir-without-value", "path-not-found",
-                         "missing-area-number", "duplicate-area-number", "long-message-tag",
-                         "unquoted-message-base", "board-not-found", "surplus-text",
-                         "long-board-name", "restrict-left-open", "surplus-endrestrict"};
+  const char* kinds[] = {"restrict-inside-restrict",
+                         "endrestrict-without-restrict",
+                         "sysid-too-long",
+                         "tempdir-without-value",
+                         "path-not-found",
+                         "missing-area-number",
+                         "duplicate-area-number",
+                         "long-message-tag",
+                         "unquoted-message-base",
+                         "board-not-found",
+                         "surplus-text",
+                         "long-board-name",
+                         "restrict-left-open",
+                         "surplus-endrestrict"};
   for (std::size_t i = 0; i < document.size(); ++i) EXPECT_EQ(document[i]["kind"], kinds[i]);
   // Whole lines for a sample: the glyph table turns CP437 bytes and control bytes into UTF-8.
   const std::string expectedStart =

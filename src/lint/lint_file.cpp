@@ -39,7 +39,8 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   const std::string_view name = trimLeadingBlanks(givenName);
   std::string shownName(name);
   if (name.empty()) {
-    shownName = fileSystem.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName;
+    shownName =
+        fileSystem.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName;
     if (shownName.empty()) {
       return {LintStatus::kUnreadable, std::string("File not found: ") + kDefaultControlFileName};
     }
@@ -62,7 +63,8 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
       exitCode = ended.exitCode;
     }
   }
-  if (exitCode == kNoHostConfigExitCode) return {LintStatus::kNoHostConfig, lastPrintedLine(screen)};
+  if (exitCode == kNoHostConfigExitCode)
+    return {LintStatus::kNoHostConfig, lastPrintedLine(screen)};
   if (exitCode != 0) {
     return {LintStatus::kUnreadable, shownName + ": cannot be opened as one file"};
   }

@@ -37,9 +37,12 @@ bool colourWanted() {
 std::unique_ptr<zovida::DiagnosticFormat> makeFormat(std::optional<zovida::FormatKind> asked) {
   const bool terminal = ::isatty(STDOUT_FILENO) != 0;
   switch (asked.value_or(terminal ? zovida::FormatKind::kTty : zovida::FormatKind::kGcc)) {
-    case zovida::FormatKind::kGcc: return zovida::makeGccFormat(stdout);
-    case zovida::FormatKind::kJson: return zovida::makeJsonFormat(stdout);
-    case zovida::FormatKind::kTty: return zovida::makeTtyFormat(stdout, terminal && colourWanted());
+    case zovida::FormatKind::kGcc:
+      return zovida::makeGccFormat(stdout);
+    case zovida::FormatKind::kJson:
+      return zovida::makeJsonFormat(stdout);
+    case zovida::FormatKind::kTty:
+      return zovida::makeTtyFormat(stdout, terminal && colourWanted());
   }
   return nullptr;
 }
@@ -56,7 +59,8 @@ int main(int argc, char** argv) {
   }
   const zovida::LintOptions& options = parsed.options;
   if (options.help || options.version) {
-    std::fputs(std::string(options.help ? zovida::kLintUsage : zovida::kLintVersion).c_str(), stdout);
+    std::fputs(std::string(options.help ? zovida::kLintUsage : zovida::kLintVersion).c_str(),
+               stdout);
     return kNothingFound;
   }
   for (const std::string& folder : options.folders) {

@@ -79,10 +79,12 @@ TEST_F(LintBinary, CannotCheckExitsWithTwo) {
     std::string arguments;
     std::string errors;
   } cases[] = {
-      {"--bogus", "zedoruru-lint: unknown option '--bogus'\n"
-                  "Try 'zedoruru-lint --help' for more information.\n"},
-      {"--format=xml", "zedoruru-lint: unknown format 'xml': use gcc, json or tty\n"
-                       "Try 'zedoruru-lint --help' for more information.\n"},
+      {"--bogus",
+       "zedoruru-lint: unknown option '--bogus'\n"
+       "Try 'zedoruru-lint --help' for more information.\n"},
+      {"--format=xml",
+       "zedoruru-lint: unknown format 'xml': use gcc, json or tty\n"
+       "Try 'zedoruru-lint --help' for more information.\n"},
       {"missing.ctl", "zedoruru-lint: File not found: missing.ctl\n"},
       {"sub", "zedoruru-lint: sub: is a folder, not a control file\n"},
       {"'z*.ctl'", "zedoruru-lint: z*.ctl: a name with wildcards is not one control file\n"},

@@ -11,24 +11,6 @@ namespace {
 
 namespace text = report_text;
 
-std::string_view kindName(ReportKind kind) {
-  switch (kind) {
-    case ReportKind::kRestrictInsideBlock: return "restrict-inside-restrict";
-    case ReportKind::kEndRestrictWithoutBlock: return "endrestrict-without-restrict";
-    case ReportKind::kSysIdTooLong: return "sysid-too-long";
-    case ReportKind::kTempDirWithoutValue: return "tempdir-without-value";
-    case ReportKind::kPathNotFound: return "path-not-found";
-    case ReportKind::kMissingAreaNumber: return "missing-area-number";
-    case ReportKind::kDuplicateAreaNumber: return "duplicate-area-number";
-    case ReportKind::kLongMessageTag: return "long-message-tag";
-    case ReportKind::kUnquotedMessageBase: return "unquoted-message-base";
-    case ReportKind::kBoardNotFound: return "board-not-found";
-    case ReportKind::kSurplusText: return "surplus-text";
-    case ReportKind::kLongBoardName: return "long-board-name";
-  }
-  return "";
-}
-
 // The headline, ": " and the explanation lines of kind, each without its leading blank, joined
 // by single blanks.
 std::string headedExplanation(std::string_view headline, ReportKind kind) {
@@ -41,9 +23,7 @@ std::string headedExplanation(std::string_view headline, ReportKind kind) {
   return message;
 }
 
-std::string quoted(std::string_view value) {
-  return std::string("\"").append(value).append("\"");
-}
+std::string quoted(std::string_view value) { return std::string("\"").append(value).append("\""); }
 
 std::string messageOf(const Report& r) {
   switch (r.kind) {
@@ -78,17 +58,52 @@ std::string messageOf(const Report& r) {
 
 }  // namespace
 
+std::string_view kindName(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kRestrictInsideBlock:
+      return "restrict-inside-restrict";
+    case ReportKind::kEndRestrictWithoutBlock:
+      return "endrestrict-without-restrict";
+    case ReportKind::kSysIdTooLong:
+      return "sysid-too-long";
+    case ReportKind::kTempDirWithoutValue:
+      return "tempdir-without-value";
+    case ReportKind::kPathNotFound:
+      return "path-not-found";
+    case ReportKind::kMissingAreaNumber:
+      return "missing-area-number";
+    case ReportKind::kDuplicateAreaNumber:
+      return "duplicate-area-number";
+    case ReportKind::kLongMessageTag:
+      return "long-message-tag";
+    case ReportKind::kUnquotedMessageBase:
+      return "unquoted-message-base";
+    case ReportKind::kBoardNotFound:
+      return "board-not-found";
+    case ReportKind::kSurplusText:
+      return "surplus-text";
+    case ReportKind::kLongBoardName:
+      return "long-board-name";
+  }
+  return "";
+}
+
+std::string_view kindName(Warning warning) {
+  return warning == Warning::kRestrictWithoutEnd ? "restrict-left-open" : "surplus-endrestrict";
+}
+
 Diagnostic diagnosticOf(const Report& report) {
-  return Diagnostic{Severity::kError, report.lineNumber, report.column, kindName(report.kind),
-                    messageOf(report), std::string(report.rawLine)};
+  return Diagnostic{Severity::kError,      report.lineNumber, report.column,
+                    kindName(report.kind), messageOf(report), std::string(report.rawLine)};
 }
 
 Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
-  const std::string_view kind = warning == Warning::kRestrictWithoutEnd
-                                    ? "restrict-left-open"
-                                    : "surplus-endrestrict";
-  return Diagnostic{Severity::kWarning, line, 1, kind,
-                    std::string(report_text::warningText(warning)), std::string(rawLine)};
+  return Diagnostic{Severity::kWarning,
+                    line,
+                    1,
+                    kindName(warning),
+                    std::string(report_text::warningText(warning)),
+                    std::string(rawLine)};
 }
 
 }  // namespace zovida

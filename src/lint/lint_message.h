@@ -11,6 +11,10 @@
 
 namespace zovida {
 
+// The fixed names of the kinds, such as "board-not-found" and "restrict-left-open".
+std::string_view kindName(ReportKind kind);
+std::string_view kindName(Warning warning);
+
 Diagnostic diagnosticOf(const Report& report);
 
 // A warning of the end of run, placed at line (the last line of the file) whose text is rawLine.

@@ -30,9 +30,9 @@ inline constexpr std::string_view kLintUsage =
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 
 struct LintOptions {
-  std::vector<std::string> folders;   // from -C, in order
-  std::optional<FormatKind> format;   // unset: chosen by the output
-  std::vector<std::string> files;     // empty: the default control file
+  std::vector<std::string> folders;  // from -C, in order
+  std::optional<FormatKind> format;  // unset: chosen by the output
+  std::vector<std::string> files;    // empty: the default control file
   bool help = false;
   bool version = false;
 };

@@ -21,7 +21,8 @@ constexpr Palette kPlain{};
 //         | ^
 class TtyFormat : public DiagnosticFormat {
  public:
-  TtyFormat(std::FILE* output, bool colour) : output_(output), palette_(colour ? kColours : kPlain) {}
+  TtyFormat(std::FILE* output, bool colour)
+      : output_(output), palette_(colour ? kColours : kPlain) {}
 
   void add(std::string_view file, const Diagnostic& d) override {
     const Palette& p = palette_;

@@ -39,13 +39,20 @@ constexpr std::string_view kLongBoardName[] = {
 
 std::span<const std::string_view> explanation(ReportKind kind) {
   switch (kind) {
-    case ReportKind::kRestrictInsideBlock: return kRestrictInsideBlock;
-    case ReportKind::kEndRestrictWithoutBlock: return kEndRestrictWithoutBlock;
-    case ReportKind::kLongMessageTag: return kLongMessageTag;
-    case ReportKind::kUnquotedMessageBase: return kUnquotedMessageBase;
-    case ReportKind::kBoardNotFound: return kBoardNotFound;
-    case ReportKind::kSurplusText: return kSurplusText;
-    case ReportKind::kLongBoardName: return kLongBoardName;
+    case ReportKind::kRestrictInsideBlock:
+      return kRestrictInsideBlock;
+    case ReportKind::kEndRestrictWithoutBlock:
+      return kEndRestrictWithoutBlock;
+    case ReportKind::kLongMessageTag:
+      return kLongMessageTag;
+    case ReportKind::kUnquotedMessageBase:
+      return kUnquotedMessageBase;
+    case ReportKind::kBoardNotFound:
+      return kBoardNotFound;
+    case ReportKind::kSurplusText:
+      return kSurplusText;
+    case ReportKind::kLongBoardName:
+      return kLongBoardName;
     case ReportKind::kSysIdTooLong:
     case ReportKind::kTempDirWithoutValue:
     case ReportKind::kPathNotFound:

@@ -36,7 +36,9 @@ class Lines {
   Lines& echo(std::string_view rawLine) {
     return line(std::string(" ").append(rawLine.substr(0, kEchoLength)));
   }
-  Lines& caret(long blanks) { return text(std::string(static_cast<std::size_t>(blanks), kBlank)).line("^"); }
+  Lines& caret(long blanks) {
+    return text(std::string(static_cast<std::size_t>(blanks), kBlank)).line("^");
+  }
 
  private:
   Console& console_;
