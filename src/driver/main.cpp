@@ -12,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/memory_keyboard.h"
 #include "platform/posix_file_system.h"
+#include "platform/stream_keyboard.h"
 #include "platform/run_ended.h"
 
 namespace {
@@ -26,17 +27,6 @@ std::string commandLineText(int argc, char** argv) {
   return text;
 }
 
-// All of standard input, each byte a key. A terminal on standard input gives no keys, so a
-// headless run never waits on a person.
-std::string readAllKeys() {
-  std::string keys;
-  if (::isatty(STDIN_FILENO)) return keys;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) keys.append(buffer, got);
-  return keys;
-}
-
 void onInterrupt(int) { zovida::requestBreak(); }
 
 int runHeadless(const std::string& commandLine) {
@@ -46,7 +36,10 @@ int runHeadless(const std::string& commandLine) {
   struct sigaction previous;
   sigaction(SIGINT, &action, &previous);
 
-  zovida::MemoryKeyboard keyboard(readAllKeys());
+  // A terminal on standard input gives no keys, so a headless run never waits on a person.
+  zovida::MemoryKeyboard noKeys;
+  zovida::StreamKeyboard keys(STDIN_FILENO);
+  zovida::Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
   zovida::SnapshotDisplay display(stdout);
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "checks/check_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {
@@ -29,11 +30,14 @@ class HeadlessBinary : public ::testing::Test {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
 
-  // Runs the checker in the folder with keys on standard input; returns its standard output.
-  std::string run(const std::string& arguments, const std::string& keys, int& exitCode) {
+  // Runs the checker in the folder (or its subfolder) with keys on standard input; returns its
+  // standard output.
+  std::string run(const std::string& arguments, const std::string& keys, int& exitCode,
+                  const std::string& subfolder = ".", const std::string& environment = "") {
     write(".keys", keys);
-    const std::string command = "cd '" + folder_.string() + "' && " + ZOVIDA_BINARY + " " +
-                                arguments + " < .keys";
+    const std::string command = "cd '" + (folder_ / subfolder).string() + "' && " + environment +
+                                " " + ZOVIDA_BINARY + " " + arguments + " < '" +
+                                (folder_ / ".keys").string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[4096];
@@ -46,6 +50,24 @@ class HeadlessBinary : public ::testing::Test {
   fs::path folder_;
 };
 
+TEST_F(HeadlessBinary, SnapshotsAtEachPromptAndAtTheEnd) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("zib.ctl", "RESTRICT\r\nRESTRICT\r\nRESTRICT\r\n");
+  int exitCode = -1;
+  // Every key is typed ahead: the two records of CONFIG.CTL and the poll after line 1 swallow
+  // "abx", "c" answers the report of line 2, and standard input is then used up: line 3 stops.
+  const std::string output = run("", "abxc", exitCode);
+  EXPECT_EQ(exitCode, 0);
+  const auto body = [](long line) {
+    return std::vector<std::string>{
+        "Block error in line# " + std::to_string(line), "", "RESTRICT", "",
+        " RESTRICT statement found inside of another RESTRICT statement. This normally",
+        " points to a missing or misspelled ENDRESTRICT statment above this line."};
+  };
+  std::string stopped = promptScreen(3, body(3), "S");
+  EXPECT_EQ(output, promptScreen(2, body(2)) + "\f\n" + promptScreen(3, body(3)) + "\f\n" + stopped);
+}
+
 TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   write("CONFIG.CTL", configCtlWithBoards({}));
   write("my file.ctl", "");
@@ -55,6 +77,33 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   EXPECT_EQ(output, screenOf({"ZOVIDA 0.4",
                               "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
                               " 0 message areas found.", "= Reading MY FILE.CTL...", "Done."}));
+}
+
+TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {
+  fs::create_directories(folder_ / "bbs" / "temp");
+  write("bbs/Config.Ctl", configCtlWithBoards({"General"}));
+  write("bbs/Zib.Ctl", "TEMPDIR C:\\BBS\\TEMP\r\nnews c:\\bbs\\news.txt\r\n");
+  int exitCode = -1;
+  const std::string output =
+      run("'c:\\bbs\\zib.ctl'", "ab", exitCode, "bbs", "ZOVIDA_DRIVE_C='" + folder_.string() + "'");
+  EXPECT_EQ(exitCode, 0);
+  // TEMPDIR passes; NEWS names a missing file; the prompt finds no key left and stops.
+  const auto screen = [](const std::string& answer) {
+    std::vector<std::string> rows = {
+        "ZOVIDA 0.4",
+        "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
+        " 1 message areas found.",
+        "= Reading C:\\BBS\\ZIB.CTL... 2",
+        kSeparatorGlyphs,
+        "news c:\\bbs\\news.txt",
+        "",
+        "News file \"C:\\BBS\\NEWS.TXT\" is not found!",
+        kSeparatorGlyphs};
+    rows.resize(22);
+    rows.push_back("<C>ontinue, <S>top? " + answer);
+    return screenOf(rows);
+  };
+  EXPECT_EQ(output, screen("") + "\f\n" + screen("S"));
 }
 
 TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {

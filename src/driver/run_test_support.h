@@ -27,7 +27,7 @@ struct RunOutcome {
 
 // Runs the checker in folder. typedAhead keys wait from the start (any poll takes them);
 // promptKeys are given only when a prompt waits.
-inline RunOutcome runChecker(const MemoryFileSystem& folder, std::string commandLine = "",
+inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine = "",
                              std::string_view typedAhead = {}, std::string_view promptKeys = {},
                              Reporter* reporter = nullptr) {
   clearBreak();
@@ -52,16 +52,20 @@ inline RunOutcome runChecker(const MemoryFileSystem& folder, std::string command
 }
 
 // A whole screen: the given rows from the top (UTF-8, trailing blanks dropped), the rest blank.
-inline std::string screenOf(std::initializer_list<std::string_view> rows) {
+inline std::string screenOf(const std::vector<std::string>& rows) {
   std::string text;
-  int count = 0;
-  for (std::string_view row : rows) {
-    text.append(row.substr(0, row.find_last_not_of(' ') + 1));
+  for (const std::string& row : rows) {
+    text.append(row, 0, row.find_last_not_of(' ') + 1);
     text += '\n';
-    ++count;
   }
-  for (; count < kScreenRows; ++count) text += '\n';
+  for (auto count = rows.size(); count < static_cast<std::size_t>(kScreenRows); ++count) {
+    text += '\n';
+  }
   return text;
+}
+
+inline std::string screenOf(std::initializer_list<std::string_view> rows) {
+  return screenOf(std::vector<std::string>(rows.begin(), rows.end()));
 }
 
 // One CONFIG.CTL record.

@@ -1,0 +1,24 @@
+// What every check's report takes from the current line: the line number, the raw line, and the
+// column in the raw line of the field concerned. The normalized line is the raw line without its
+// leading and trailing blanks, so an index into it maps onto the raw line by the number of
+// leading blanks the raw line has.
+#pragma once
+
+#include <cstddef>
+
+#include "report/report.h"
+
+namespace zovida {
+
+class Run;
+
+// The 1-based column in the raw line of the normalized line's character at normalizedIndex.
+long rawColumnOf(const Run& run, std::size_t normalizedIndex);
+
+// The 1-based column in the raw line where the keyword (the normalized line) begins.
+inline long keywordColumn(const Run& run) { return rawColumnOf(run, 0); }
+
+// A report of kind on the current line; the caller adds the fields its kind needs.
+Report lineReport(const Run& run, ReportKind kind, long column);
+
+}  // namespace zovida
