@@ -63,8 +63,9 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
       exitCode = ended.exitCode;
     }
   }
-  if (exitCode == kNoHostConfigExitCode)
+  if (exitCode == kNoHostConfigExitCode) {
     return {LintStatus::kNoHostConfig, lastPrintedLine(screen)};
+  }
   if (exitCode != 0) {
     return {LintStatus::kUnreadable, shownName + ": cannot be opened as one file"};
   }
