@@ -1,8 +1,61 @@
 // The area table: the area numbers of all MSGAREA lines seen so far, for the duplicate test.
+// Every line's area number is held, without a cap, by its numeric value (checks/numeric_value.h);
+// a new one is compared with all earlier ones of equal value, in line order.
+//
+// Cost per line does not grow with the number held: an open-addressing hash table maps each
+// distinct value to the first line that held it. A slot takes 12 bytes and at most 3/4 of the
+// slots are used, so the table holds 16 to 32 bytes per distinct value, 48 at most while it
+// doubles. Keys of up to 7 bytes (numbers of up to about ten significant digits) sit in the slot
+// itself; longer ones go to an arena. The rare later twins of a value, and first lines beyond
+// 32 bits, are kept in side maps.
 #pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace zovida {
 
-class AreaTable {};
+// The lines that held an area number of some value before the current one, in line order.
+struct EarlierLines {
+  long first = 0;  // 0: none
+  std::span<const long> more;
+};
+
+class AreaTable {
+ public:
+  // Holds areaNumber for line (lines come in increasing order) and returns the earlier lines
+  // whose area number has the same numeric value. The result is valid until the next call.
+  EarlierLines hold(std::string_view areaNumber, long line);
+
+  std::size_t distinctValues() const { return used_; }
+  // Bytes held by the table's own storage.
+  std::size_t bytesHeld() const;
+
+ private:
+  // An inline key, or kInArena and the arena offset: one word per distinct value.
+  struct Slot {
+    std::uint32_t wordLow = 0;
+    std::uint32_t wordHigh = 0;
+    std::uint32_t line = 0;  // 0: empty; kLineAside: the line is in firstLinesAside_
+    std::uint64_t word() const { return (std::uint64_t{wordHigh} << 32) | wordLow; }
+  };
+
+  std::uint64_t hashOf(std::uint64_t word) const;
+  bool matches(std::uint64_t word) const;
+  std::uint64_t storeKey();
+  void grow();
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  std::string arena_;  // length-prefixed keys longer than 7 bytes
+  std::unordered_map<std::uint64_t, long> firstLinesAside_;
+  std::unordered_map<std::uint64_t, std::vector<long>> laterTwins_;
+  std::string key_;  // the current key, reused from line to line
+  std::uint64_t inlineWord_ = 0;
+};
 
 }  // namespace zovida

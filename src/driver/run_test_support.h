@@ -20,9 +20,25 @@ struct RunOutcome {
   int exitCode = -1;
   // A snapshot at every key wait (a prompt) and the final screen last.
   std::vector<std::string> snapshots;
+  // The cursor at each snapshot.
+  std::vector<Cursor> cursors;
   Cursor cursor;
   long errorCount = 0;
   const std::string& finalScreen() const { return snapshots.back(); }
+};
+
+// Snapshots with the cursor of each.
+class CursorSnapshotDisplay : public SnapshotDisplay {
+ public:
+  void beforeKeyWait(const Screen& screen) override {
+    cursors.push_back(screen.cursor());
+    SnapshotDisplay::beforeKeyWait(screen);
+  }
+  void runEnded(const Screen& screen) override {
+    cursors.push_back(screen.cursor());
+    SnapshotDisplay::runEnded(screen);
+  }
+  std::vector<Cursor> cursors;
 };
 
 // Runs the checker in folder. typedAhead keys wait from the start (any poll takes them);
@@ -32,7 +48,7 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
                              Reporter* reporter = nullptr) {
   clearBreak();
   MemoryKeyboard keyboard(typedAhead, promptKeys);
-  SnapshotDisplay display;
+  CursorSnapshotDisplay display;
   Screen screen;
   Console console(screen, keyboard, display);
   RunOutcome outcome;
@@ -47,6 +63,7 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
   }
   display.runEnded(screen);
   outcome.snapshots = display.snapshots();
+  outcome.cursors = display.cursors;
   outcome.cursor = screen.cursor();
   return outcome;
 }

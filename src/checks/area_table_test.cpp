@@ -1,0 +1,59 @@
+#include "checks/area_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zovida {
+namespace {
+
+std::vector<long> earlierLines(AreaTable& table, std::string_view areaNumber, long line) {
+  const EarlierLines earlier = table.hold(areaNumber, line);
+  std::vector<long> lines;
+  if (earlier.first != 0) lines.push_back(earlier.first);
+  for (long more : earlier.more) lines.push_back(more);
+  return lines;
+}
+
+TEST(AreaTable, EveryEarlierTwinInLineOrder) {
+  const std::string longNumber = "12345678901234567890.5";  // beyond a slot: kept in the arena
+  const struct {
+    std::string areaNumber;
+    std::vector<long> earlier;
+  } steps[] = {
+      {"7", {}},          {"007", {1}},         {longNumber, {}},   {"8", {}},
+      {"7.0", {1, 2}},    {"0" + longNumber, {3}}, {"", {}},       {"A", {7}},
+      {"+7", {1, 2, 5}},  {longNumber + "1", {}},
+  };
+  AreaTable table;
+  long line = 0;
+  for (const auto& step : steps) {
+    EXPECT_EQ(earlierLines(table, step.areaNumber, ++line), step.earlier) << step.areaNumber;
+  }
+  EXPECT_EQ(table.distinctValues(), 5u);
+}
+
+TEST(AreaTable, ManyValuesStayFoundAndSmall) {
+  AreaTable table;
+  constexpr long kCount = 300000;
+  for (long i = 1; i <= kCount; ++i) {
+    ASSERT_TRUE(earlierLines(table, std::to_string(i), i).empty());
+  }
+  EXPECT_EQ(earlierLines(table, "1234.0", kCount + 1), (std::vector<long>{1234}));
+  EXPECT_EQ(earlierLines(table, "&H1", kCount + 2), (std::vector<long>{1}));
+  EXPECT_LE(table.bytesHeld() / table.distinctValues(), 48u);
+}
+
+TEST(AreaTable, LinesBeyondThirtyTwoBits) {
+  AreaTable table;
+  constexpr long kFar = 5'000'000'000;
+  EXPECT_TRUE(earlierLines(table, "5", 7).empty());
+  EXPECT_TRUE(earlierLines(table, "6", kFar).empty());
+  EXPECT_EQ(earlierLines(table, "6.0", kFar + 1), (std::vector<long>{kFar}));
+  EXPECT_EQ(earlierLines(table, "+6", kFar + 2), (std::vector<long>{kFar, kFar + 1}));
+  EXPECT_EQ(earlierLines(table, "05", kFar + 3), (std::vector<long>{7}));
+}
+
+}  // namespace
+}  // namespace zovida

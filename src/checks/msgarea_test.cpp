@@ -1,0 +1,146 @@
+#include "checks/msgarea.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver/run_test_support.h"
+
+namespace zovida {
+namespace {
+
+using harness::boardFolder;
+using harness::runChecker;
+using K = ReportKind;
+
+// What a test checks of one report.
+struct Seen {
+  ReportKind kind;
+  long line = 0;
+  std::string value;
+  long earlierLine = 0;
+  long count = 0;
+  long column = 0;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& s) {
+  return out << "{kind " << static_cast<int>(s.kind) << ", line " << s.line << ", value \""
+             << s.value << "\", earlier " << s.earlierLine << ", count " << s.count << ", column "
+             << s.column << "}";
+}
+
+class RecordingReporter : public Reporter {
+ public:
+  void report(const Report& r) override {
+    seen.push_back({r.kind, r.lineNumber, std::string(r.value), r.earlierLine, r.count, r.column});
+  }
+  void warn(Warning) override {}
+  std::vector<Seen> seen;
+};
+
+std::vector<Seen> reportsOf(std::string_view controlFile,
+                            std::initializer_list<std::string_view> boards = {"General"}) {
+  RecordingReporter recorder;
+  runChecker(boardFolder(controlFile, boards), "", {}, {}, &recorder);
+  return recorder.seen;
+}
+
+Seen seen(ReportKind kind, long column, std::string value = {}, long count = 0) {
+  return Seen{kind, 1, std::move(value), 0, count, column};
+}
+
+TEST(MsgAreaLine, FieldSplitting) {
+  const std::string longName(26, 'n');
+  const struct {
+    std::string line;
+    std::vector<Seen> expected;
+  } cases[] = {
+      {"MSGAREA 1 GEN \"General\"", {}},
+      {"msgarea 1 gen \"General\"", {}},
+      {"MSGAREA 5", {seen(K::kMissingAreaNumber, 9), seen(K::kUnquotedMessageBase, 9)}},
+      {"MSGAREA 5 ", {seen(K::kUnquotedMessageBase, 11)}},
+      {"MSGAREA", {seen(K::kMissingAreaNumber, 1), seen(K::kUnquotedMessageBase, 1)}},
+      {"MSGAREA 1 ABCDEFGHIJKL \"General\"", {}},
+      {"MSGAREA 1 ABCDEFGHIJKLM \"General\"", {seen(K::kLongMessageTag, 12 + 11)}},
+      {"MSGAREA 1 abcdefGHIJKLM \"General\"", {seen(K::kLongMessageTag, 12 + 11)}},
+      // The caret follows the tag's first occurrence in any case, here inside the area number.
+      {"MSGAREA abcdefghijklmx ABCDEFGHIJKLM \"General\"", {seen(K::kLongMessageTag, 12 + 9)}},
+      {"MSGAREA 3 GEN \"General Chat\"", {seen(K::kBoardNotFound, 16, "General Chat")}},
+      {"MSGAREA 3 GEN \"general\"", {seen(K::kBoardNotFound, 16, "general")}},
+      {"MSGAREA 3 GEN General Chat",
+       {seen(K::kUnquotedMessageBase, 15), seen(K::kBoardNotFound, 15, "General ")}},
+      {"MSGAREA 3 GEN General", {seen(K::kUnquotedMessageBase, 15)}},
+      {"MSGAREA 3 GEN \"General Chat", {}},
+      {"MSGAREA 3 GEN \"Gen Chat", {seen(K::kBoardNotFound, 16, "Gen")}},
+      {"MSGAREA 3 GEN \"General/Sysops\"", {}},
+      {"MSGAREA 3 GEN \"/Sysops\"", {}},
+      {"MSGAREA 3 GEN \"General\"xyz", {}},
+      {"MSGAREA 3 GEN \"General\" \"second\" extra", {seen(K::kSurplusText, 34)}},
+      {"MSGAREA 3 GEN \"General\" \"second\"", {}},
+      {"MSGAREA 3 GEN \"General\" \"second", {}},
+      {"MSGAREA 3 GEN \"General\" word  more", {seen(K::kSurplusText, 31)}},
+      {"MSGAREA 3 MY TAG \"General\"",
+       {seen(K::kUnquotedMessageBase, 14), seen(K::kBoardNotFound, 14, "TAG ")}},
+      {"MSGAREA 3 GEN \"" + longName + "\"",
+       {seen(K::kBoardNotFound, 16, longName), seen(K::kLongBoardName, 16, {}, 26)}},
+      {"MSGAREA 3 GEN \"" + longName.substr(1) + "\"",
+       {seen(K::kBoardNotFound, 16, longName.substr(1))}},
+      {"MSGAREA 3 GEN \"" + longName + "/x\"",
+       {seen(K::kBoardNotFound, 16, longName), seen(K::kLongBoardName, 16, {}, 26)}},
+      // Leading blanks (TABs are blanks by now) change nothing but the columns.
+      {" \t MSGAREA 1 ABCDEFGHIJKLM \"General\"", {seen(K::kLongMessageTag, 12 + 14)}},
+      // Every report a line can give, in their fixed order.
+      {"MSGAREA 1 ABCDEFGHIJKLM " + longName + " x y",
+       {seen(K::kLongMessageTag, 12 + 11), seen(K::kUnquotedMessageBase, 25),
+        seen(K::kBoardNotFound, 25, longName + " "), seen(K::kSurplusText, 54),
+        seen(K::kLongBoardName, 25, {}, 27)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(reportsOf(c.line + "\r\n"), c.expected) << c.line;
+  }
+}
+
+TEST(MsgAreaLine, EmptyHostBoardListFindsNoBoard) {
+  EXPECT_EQ(reportsOf("MSGAREA 1 GEN \"General\"\r\n", {}),
+            (std::vector<Seen>{seen(K::kBoardNotFound, 16, "General")}));
+}
+
+Seen duplicate(long line, std::string value, long earlierLine) {
+  return Seen{K::kDuplicateAreaNumber, line, std::move(value), earlierLine, 0, 9};
+}
+
+TEST(MsgAreaLine, DuplicateNumbersByValue) {
+  const struct {
+    std::string lines;
+    std::vector<Seen> expected;
+  } cases[] = {
+      {"MSGAREA 7 A \"General\"\r\nMSGAREA 007 B \"General\"\r\nMSGAREA 7.0 C \"General\"\r\n",
+       {duplicate(2, "007", 1), duplicate(3, "7.0", 1), duplicate(3, "7.0", 2)}},
+      {"MSGAREA 0 A \"General\"\r\nMSGAREA A1 B \"General\"\r\nMSGAREA 0 C \"General\"\r\n",
+       {duplicate(2, "A1", 1), duplicate(3, "0", 1), duplicate(3, "0", 2)}},
+      // An empty area number is held too, with the value 0.
+      {"MSGAREA 5\r\nMSGAREA 0 A \"General\"\r\n",
+       {Seen{K::kMissingAreaNumber, 1, {}, 0, 0, 9}, Seen{K::kUnquotedMessageBase, 1, {}, 0, 0, 9},
+        duplicate(2, "0", 1)}},
+      {"MSGAREA 1 A \"General\"\r\nSYSNAME x\r\nMSGAREA &H1 B \"General\"\r\n"
+       "MSGAREA 2 C \"General\"\r\n",
+       {duplicate(3, "&H1", 1)}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(reportsOf(c.lines), c.expected) << c.lines;
+}
+
+TEST(MsgAreaLine, NoCapOnTheAreaTable) {
+  std::string lines;
+  for (int i = 1; i <= 1700; ++i) {
+    lines += "MSGAREA " + std::to_string(i == 1600 ? 3 : i) + " T \"General\"\r\n";
+  }
+  lines += "MSGAREA 1650 T \"General\"\r\n";
+  EXPECT_EQ(reportsOf(lines),
+            (std::vector<Seen>{duplicate(1600, "3", 3), duplicate(1701, "1650", 1650)}));
+}
+
+}  // namespace
+}  // namespace zovida
