@@ -52,6 +52,7 @@ TEST(LintParity, SameProblemsInTheSameOrderInProcess) {
     std::vector<std::string> listed;
     for (const Diagnostic& diagnostic : lint.diagnostics) listed.push_back(nameOf(diagnostic));
 
+    EXPECT_FALSE(listed.empty()) << file;
     EXPECT_EQ(listed, shownByChecker(checker.snapshots, controlFile, lineCount(controlFile)))
         << file;
     EXPECT_EQ(result.status, listed.empty() ? LintStatus::kClean : LintStatus::kFound);
@@ -87,6 +88,7 @@ TEST(LintParity, SameProblemsBetweenTheExecutables) {
     listed.push_back(object["kind"].get<std::string>() + "@" +
                      std::to_string(object["line"].get<long>()));
   }
+  EXPECT_EQ(listed.size(), 18u);
   EXPECT_EQ(listed, shownByChecker(snapshots, controlFile, lineCount(controlFile)));
 }
 
