@@ -3,6 +3,8 @@
 // lint lists it ("kind@line"), so the two can be compared in order.
 #pragma once
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
