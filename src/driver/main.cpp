@@ -9,6 +9,7 @@
 
 #include "driver/run.h"
 #include "platform/break_flag.h"
+#include "platform/caching_file_system.h"
 #include "platform/headless.h"
 #include "platform/memory_keyboard.h"
 #include "platform/posix_file_system.h"
@@ -43,7 +44,8 @@ int runHeadless(const std::string& commandLine) {
   zovida::SnapshotDisplay display(stdout);
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const zovida::PosixFileSystem fileSystem = zovida::PosixFileSystem::fromEnvironment();
+  const zovida::PosixFileSystem disk = zovida::PosixFileSystem::fromEnvironment();
+  const zovida::CachingFileSystem fileSystem(disk);
   int exitCode = 0;
   try {
     zovida::Run run(console, fileSystem, commandLine);

@@ -43,9 +43,9 @@ Reading readRecords(Console& console, ConfigByteReader& file, HostBoardList& lis
       list.version = versionOf(static_cast<unsigned char>(data.front()),
                                static_cast<unsigned char>(data.back()));
       if (list.version < kLowestReadVersion) return Reading::kDone;
-    } else if (type == kBoardRecord && list.names.size() < kHostBoardCapacity) {
+    } else if (type == kBoardRecord && list.boardCount() < kHostBoardCapacity) {
       std::string_view name(data.data(), std::min(length, kBoardNameSize));
-      list.names.emplace_back(trimTrailingBlanks(name));
+      list.add(trimTrailingBlanks(name));
     }
     const auto key = console.pollKey();
     if (key && *key == Key::plain(kEscape)) return Reading::kAborted;
@@ -54,8 +54,13 @@ Reading readRecords(Console& console, ConfigByteReader& file, HostBoardList& lis
 
 }  // namespace
 
+void HostBoardList::add(std::string_view name) {
+  names_.emplace_back(name);
+  sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), name), std::string(name));
+}
+
 bool HostBoardList::holds(std::string_view name) const {
-  return std::find(names.begin(), names.end(), name) != names.end();
+  return std::binary_search(sorted_.begin(), sorted_.end(), name);
 }
 
 void loadHostBoardList(Run& run) {

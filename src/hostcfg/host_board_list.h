@@ -15,15 +15,22 @@ class Run;
 
 inline constexpr std::size_t kHostBoardCapacity = 64;
 
-struct HostBoardList {
-  // Entries 1 to board count, in file order (names[0] is entry 1).
-  std::vector<std::string> names;
+class HostBoardList {
+ public:
   // The host format version: its plain decimal value.
   double version = 0;
 
-  std::size_t boardCount() const { return names.size(); }
+  // Entries 1 to board count, in file order (names()[0] is entry 1).
+  const std::vector<std::string>& names() const { return names_; }
+  std::size_t boardCount() const { return names_.size(); }
+  // Adds the next entry. REQUIRES: boardCount() < kHostBoardCapacity.
+  void add(std::string_view name);
   // Returns true iff an entry equals name byte for byte (same length, letter case counts).
   bool holds(std::string_view name) const;
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<std::string> sorted_;  // the entries in byte order, for the look-up of every line
 };
 
 // Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two

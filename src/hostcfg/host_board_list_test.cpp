@@ -76,7 +76,7 @@ TEST(HostBoardList, BoardNamesKeepEverythingButTrailingBlanks) {
       load(version("\x02\x03") + board("general         1234") + board("  Lead Blanks    ") +
            board(zeroPadded) + board("Short ") + board("") + board(std::string(16, ' ')) +
            configRecord(0x05, "skipped data") + '\0');
-  EXPECT_EQ(loaded.list.names,
+  EXPECT_EQ(loaded.list.names(),
             (std::vector<std::string>{"general", "  Lead Blanks", zeroPadded, "Short", "", ""}));
 }
 
@@ -85,7 +85,7 @@ TEST(HostBoardList, LongLengthAndZeroTypeHeader) {
   const auto loaded = load(version("\x02\x03") + board(longData) +
                            configRecord(0x00, "abc") + board("Third") + '\0');
   ASSERT_EQ(longData.size(), 300u);
-  EXPECT_EQ(loaded.list.names, (std::vector<std::string>{"Long Namexxxxxxx", "Third"}));
+  EXPECT_EQ(loaded.list.names(), (std::vector<std::string>{"Long Namexxxxxxx", "Third"}));
 }
 
 TEST(HostBoardList, TinyFilesReadNoRecord) {
@@ -112,7 +112,7 @@ TEST(HostBoardList, DamagedFilesStopWithoutGarbage) {
   };
   for (const auto& c : cases) {
     const auto loaded = load(c.bytes);
-    EXPECT_EQ(loaded.list.names, (std::vector<std::string>{"Good"})) << c.what;
+    EXPECT_EQ(loaded.list.names(), (std::vector<std::string>{"Good"})) << c.what;
     EXPECT_EQ(loaded.list.version, 2.3) << c.what;
   }
 }
@@ -123,7 +123,7 @@ TEST(HostBoardList, NoMoreThan64Boards) {
   bytes += '\0';
   const auto loaded = load(bytes);
   ASSERT_EQ(loaded.list.boardCount(), 64u);
-  EXPECT_EQ(loaded.list.names.back(), "B63");
+  EXPECT_EQ(loaded.list.names().back(), "B63");
 }
 
 TEST(HostBoardList, KeysOtherThanEscAreSwallowedWhileLoading) {
@@ -134,7 +134,8 @@ TEST(HostBoardList, KeysOtherThanEscAreSwallowedWhileLoading) {
 
 TEST(HostBoardList, HoldsComparesWholeNamesWithCase) {
   HostBoardList list;
-  list.names = {"General", "Fido"};
+  list.add("General");
+  list.add("Fido");
   EXPECT_TRUE(list.holds("General"));
   EXPECT_FALSE(list.holds("general"));
   EXPECT_FALSE(list.holds("General "));
