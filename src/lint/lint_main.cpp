@@ -13,6 +13,7 @@
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "lint/lint_options.h"
+#include "platform/caching_file_system.h"
 #include "platform/posix_file_system.h"
 
 namespace {
@@ -71,11 +72,13 @@ int main(int argc, char** argv) {
 
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
   const auto format = makeFormat(options.format);
-  const zovida::PosixFileSystem fileSystem = zovida::PosixFileSystem::fromEnvironment();
+  const zovida::PosixFileSystem disk = zovida::PosixFileSystem::fromEnvironment();
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;
   for (const std::string& file : files) {
+    // Search answers are remembered for one file's run, as the interactive checker does.
+    const zovida::CachingFileSystem fileSystem(disk);
     const zovida::LintResult result = zovida::lintControlFile(fileSystem, file, *format);
     if (result.status == zovida::LintStatus::kFound && status == kNothingFound) status = kFound;
     if (result.status == zovida::LintStatus::kUnreadable) status = failWith(result.message);
