@@ -114,6 +114,22 @@ Measure best(const std::vector<std::string>& argv, const fs::path& folder, const
   return result;
 }
 
+// The checker on an 80x25 terminal under a private tmux server, timed from start to end; a
+// negative result when tmux is missing or fails.
+double runOnTerminal(const std::string& checker, const fs::path& folder, const std::string& file) {
+  const std::string server = "tmux -L zovida-bench-" + std::to_string(getpid()) + " -f /dev/null ";
+  const std::string command = "cd '" + folder.string() + "' && " + server +
+                              "new-session -d -x 80 -y 25 \"'" + checker + "' '" + file +
+                              "' < /dev/null; " + server + "wait-for -S done\" && " + server +
+                              "wait-for done";
+  const auto start = std::chrono::steady_clock::now();
+  const int status = std::system(command.c_str());
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::system((server + "kill-server 2>/dev/null").c_str());
+  return status == 0 ? seconds : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +186,18 @@ int main(int argc, char** argv) {
       std::printf("  memory per distinct area (1e5 vs 1e4 areas held): %.1f bytes\n",
                   static_cast<double>(run.peakKilobytes - peakFewAreas) * 1024.0 / 90000.0);
     }
+  }
+  double onTerminal = -1;
+  for (int i = 0; i < kRepeats; ++i) {
+    const double seconds = runOnTerminal(checker, folder, "mixed-1e6.ctl");
+    if (seconds > 0 && (onTerminal < 0 || seconds < onTerminal)) onTerminal = seconds;
+  }
+  const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys).seconds;
+  if (onTerminal > 0) {
+    std::printf("terminal under tmux, mixed-1e6.ctl: %.1f ms, %.2fx the headless run (%.1f ms)\n",
+                onTerminal * 1e3, onTerminal / headless, headless * 1e3);
+  } else {
+    std::printf("terminal under tmux: not measured (tmux missing or failed)\n");
   }
   const auto [least, most] = std::minmax_element(perLine.begin(), perLine.end());
   std::printf("time per line, 1e4 to 1e6 lines: largest %.2fx the smallest\n", *most / *least);

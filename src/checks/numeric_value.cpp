@@ -21,48 +21,70 @@ unsigned digitValue(char c, unsigned base) {
   return value < base ? value : base;
 }
 
+// Writes nibbles two to a byte, the first in the high half.
+class NibbleWriter {
+ public:
+  explicit NibbleWriter(std::string& key) : key_(key) { key_.clear(); }
+  void put(unsigned nibble) {
+    if (high_) {
+      key_.push_back(static_cast<char>(nibble << 4));
+    } else {
+      key_.back() = static_cast<char>(key_.back() | static_cast<char>(nibble));
+    }
+    high_ = !high_;
+  }
+  void putDigits(std::string_view digits) {
+    for (char c : digits) put(static_cast<unsigned>(c - '0'));
+  }
+  // Pads an odd count of nibbles with the terminator.
+  void finish() {
+    if (!high_) put(kTerminator);
+  }
+
+ private:
+  std::string& key_;
+  bool high_ = true;
+};
+
 // Key of ±0.d1d2...dn × 10^exponent from the digits before and after the point and the written
-// exponent. Leading and trailing zeros are dropped; nibbles are written one per byte, then packed.
+// exponent: the sign, the significant digits (leading and trailing zeros dropped), a terminator,
+// the exponent's sign and its digits, as nibbles packed two to a byte.
 void buildKey(bool negative, std::string_view whole, std::string_view fraction,
               std::int64_t writtenExponent, std::string& key) {
-  key.clear();
-  key.push_back(negative ? 1 : 0);
-  std::int64_t position = 0;  // digits passed, counted from the first one of whole
-  std::int64_t firstSignificant = -1;
-  std::size_t lastNonZeroEnd = 0;
-  auto take = [&](char c) {
-    if (firstSignificant < 0) {
-      if (c != '0') firstSignificant = position;
-    }
-    if (firstSignificant >= 0) {
-      key.push_back(static_cast<char>(c - '0'));
-      if (c != '0') lastNonZeroEnd = key.size();
-    }
-    ++position;
-  };
-  for (char c : whole) take(c);
-  for (char c : fraction) take(c);
-  if (firstSignificant < 0) {
+  const std::size_t wholeStart = whole.find_first_not_of('0');
+  const std::size_t fractionStart =
+      wholeStart == std::string_view::npos ? fraction.find_first_not_of('0') : 0;
+  if (wholeStart == std::string_view::npos && fractionStart == std::string_view::npos) {
     key.clear();
     return;
   }
-  key.resize(lastNonZeroEnd);
-  key.push_back(kTerminator);
-  const std::int64_t exponent =
-      static_cast<std::int64_t>(whole.size()) - firstSignificant + writtenExponent;
-  key.push_back(exponent < 0 ? 1 : 0);
-  char digits[24];
+  // The significant digits run from the first non-zero digit to the last one.
+  std::string_view wholeDigits;
+  std::string_view fractionDigits = fraction.substr(fractionStart);
+  std::int64_t exponent = writtenExponent;
+  if (wholeStart != std::string_view::npos) {
+    wholeDigits = whole.substr(wholeStart);
+    exponent += static_cast<std::int64_t>(wholeDigits.size());
+  } else {
+    exponent -= static_cast<std::int64_t>(fractionStart);
+  }
+  fractionDigits = fractionDigits.substr(0, fractionDigits.find_last_not_of('0') + 1);
+  if (fractionDigits.empty()) wholeDigits = wholeDigits.substr(0, wholeDigits.find_last_not_of('0') + 1);
+
+  NibbleWriter out(key);
+  out.put(negative ? 1 : 0);
+  out.putDigits(wholeDigits);
+  out.putDigits(fractionDigits);
+  out.put(kTerminator);
+  out.put(exponent < 0 ? 1 : 0);
   const std::uint64_t magnitude = exponent < 0 ? 0 - static_cast<std::uint64_t>(exponent)
                                                : static_cast<std::uint64_t>(exponent);
-  const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
   if (magnitude != 0) {
-    for (const char* p = digits; p != end; ++p) key.push_back(static_cast<char>(*p - '0'));
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    out.putDigits(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   }
-  if (key.size() % 2 != 0) key.push_back(kTerminator);
-  for (std::size_t i = 0; i < key.size() / 2; ++i) {
-    key[i] = static_cast<char>((key[2 * i] << 4) | key[2 * i + 1]);
-  }
-  key.resize(key.size() / 2);
+  out.finish();
 }
 
 void assignRadixKey(std::string_view text, std::string& key) {

@@ -15,6 +15,7 @@
 #include "platform/posix_file_system.h"
 #include "platform/stream_keyboard.h"
 #include "platform/run_ended.h"
+#include "platform/terminal_front_end.h"
 
 namespace {
 
@@ -30,18 +31,9 @@ std::string commandLineText(int argc, char** argv) {
 
 void onInterrupt(int) { zovida::requestBreak(); }
 
-int runHeadless(const std::string& commandLine) {
-  struct sigaction action = {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  struct sigaction previous;
-  sigaction(SIGINT, &action, &previous);
-
-  // A terminal on standard input gives no keys, so a headless run never waits on a person.
-  zovida::MemoryKeyboard noKeys;
-  zovida::StreamKeyboard keys(STDIN_FILENO);
-  zovida::Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
-  zovida::SnapshotDisplay display(stdout);
+// One run on the given keyboard and display; returns the exit code.
+int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
+               zovida::Display& display) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
   const zovida::PosixFileSystem disk = zovida::PosixFileSystem::fromEnvironment();
@@ -54,10 +46,34 @@ int runHeadless(const std::string& commandLine) {
     exitCode = ended.exitCode;
   }
   display.runEnded(screen);
+  return exitCode;
+}
+
+int runHeadless(const std::string& commandLine) {
+  struct sigaction action = {};
+  action.sa_handler = onInterrupt;
+  sigemptyset(&action.sa_mask);
+  struct sigaction previous;
+  sigaction(SIGINT, &action, &previous);
+
+  // A terminal on standard input gives no keys, so a headless run never waits on a person.
+  zovida::MemoryKeyboard noKeys;
+  zovida::StreamKeyboard keys(STDIN_FILENO);
+  zovida::Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
+  zovida::SnapshotDisplay display(stdout);
+  const int exitCode = runChecker(commandLine, keyboard, display);
   sigaction(SIGINT, &previous, nullptr);
   return exitCode;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) { return runHeadless(commandLineText(argc, argv)); }
+int main(int argc, char** argv) {
+  const std::string commandLine = commandLineText(argc, argv);
+  if (::isatty(STDOUT_FILENO)) {
+    return zovida::runOnTerminal([&](zovida::Keyboard& keyboard, zovida::Display& display) {
+      return runChecker(commandLine, keyboard, display);
+    });
+  }
+  return runHeadless(commandLine);
+}

@@ -95,8 +95,10 @@ void Run::readLines() {
     controlFile_->readLine(rawLine);
     ++lineNumber;
     console.moveTo(savedCursor);
-    console.printNumber(static_cast<double>(lineNumber));
-    std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
+    console.printText(progressCounter_.next());
+    if (rawLine.find(kTab) != std::string::npos) {
+      std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
+    }
     assignNormalized(rawLine, normalizedLine);
     if (!normalizedLine.empty() && normalizedLine.front() == ';') continue;
     runKeywordChecks(*this, normalizedLine);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "driver/run.h"
 #include "platform/config_bytes.h"
@@ -54,13 +55,26 @@ Reading readRecords(Console& console, ConfigByteReader& file, HostBoardList& lis
 
 }  // namespace
 
+HostBoardList::PackedName HostBoardList::pack(std::string_view name) {
+  char bytes[kBoardNameSize] = {};
+  std::memcpy(bytes, name.data(), name.size());
+  PackedName packed;
+  std::memcpy(&packed.high, bytes, sizeof packed.high);
+  std::memcpy(&packed.low, bytes + sizeof packed.high, sizeof packed.low);
+  packed.length = name.size();
+  return packed;
+}
+
 void HostBoardList::add(std::string_view name) {
   names_.emplace_back(name);
-  sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), name), std::string(name));
+  const PackedName packed = pack(name);
+  sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), packed), packed);
 }
 
 bool HostBoardList::holds(std::string_view name) const {
-  return std::binary_search(sorted_.begin(), sorted_.end(), name);
+  // Entries have at most 16 bytes, so a longer name is held by none.
+  return name.size() <= kBoardNameSize &&
+         std::binary_search(sorted_.begin(), sorted_.end(), pack(name));
 }
 
 void loadHostBoardList(Run& run) {

@@ -5,6 +5,8 @@
 // stops the reading.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +31,17 @@ class HostBoardList {
   bool holds(std::string_view name) const;
 
  private:
+  // A name of at most 16 bytes as two words and its length: equal iff the names are equal.
+  struct PackedName {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    std::size_t length = 0;
+    auto operator<=>(const PackedName&) const = default;
+  };
+  static PackedName pack(std::string_view name);
+
   std::vector<std::string> names_;
-  std::vector<std::string> sorted_;  // the entries in byte order, for the look-up of every line
+  std::vector<PackedName> sorted_;  // the entries packed and sorted, for every MSGAREA line
 };
 
 // Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two

@@ -24,7 +24,7 @@ Decimal roundToSignificant(double magnitude) {
   std::string digits;
   const char* p = buffer;
   for (; *p != 'e'; ++p) {
-    if (*p != '.') digits += *p;
+    if (*p >= '0' && *p <= '9') digits += *p;  // the point may be a locale's comma
   }
   int exponent = std::atoi(p + 1);
   const bool roundUp = digits[kSignificantDigits] >= '5';
@@ -84,6 +84,25 @@ std::string formatNumberDigits(double value) {
   const bool fixed = d.exponent < kSignificantDigits && d.exponent >= -kSignificantDigits;
   std::string text = value < 0 ? "-" : "";
   return text.append(fixed ? fixedForm(d) : exponentForm(d));
+}
+
+std::string_view CountingNumberItem::next() {
+  ++value_;
+  if (value_ >= 1e7) {
+    general_ = formatNumberItem(value_);
+    return general_;
+  }
+  // item_ is " digits "; carry through the nines, growing by one digit at 10, 100, ...
+  std::size_t i = length_ - 2;
+  while (item_[i] == '9') item_[i--] = '0';
+  if (item_[i] == ' ') {
+    item_[i + 1] = '1';
+    item_[length_ - 1] = '0';
+    item_[length_++] = ' ';
+  } else {
+    ++item_[i];
+  }
+  return std::string_view(item_, length_);
 }
 
 std::string formatNumberItem(double value) {
