@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "checks/area_table.h"
+#include "checks/msgarea.h"
+#include "checks/numeric_value.h"
+#include "driver/keyword_table.h"
 #include "driver/run_test_support.h"
 #include "platform/control_file.h"
 #include "platform/memory_file_system.h"
@@ -37,8 +41,7 @@ void BM_Normalize(benchmark::State& state) {
   const std::string raw = "   msgarea 1234 GENERAL_TAG \"General Chat\"   ";
   std::string normalized;
   for (auto _ : state) {
-    normalized.assign(trimBlanks(raw));
-    upperCaseInPlace(normalized);
+    assignNormalized(raw, normalized);
     benchmark::DoNotOptimize(normalized);
   }
 }
@@ -52,6 +55,68 @@ void BM_NumberItem(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_NumberItem);
+
+// A Run that is not executed: its line values are set by the benchmark, its reports dropped.
+struct IdleRun {
+  class DropReports : public Reporter {
+   public:
+    void report(const Report&) override {}
+    void warn(Warning) override {}
+  };
+  MemoryKeyboard keyboard;
+  SnapshotDisplay display;
+  Screen screen;
+  Console console{screen, keyboard, display};
+  MemoryFileSystem folder;
+  DropReports reporter;
+  zovida::Run run{console, folder, "", &reporter};
+};
+
+void BM_KeywordTests(benchmark::State& state) {
+  IdleRun idle;
+  const std::string lines[] = {"SYSNAME THE BOARD", "MAXLIMIT 500", "", "AREALIMIT 40"};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    runKeywordChecks(idle.run, lines[i++ % 4]);
+  }
+}
+BENCHMARK(BM_KeywordTests);
+
+void BM_MsgAreaLine(benchmark::State& state) {
+  IdleRun idle;
+  idle.run.hostBoards.add("General Chat");
+  long line = 0;
+  for (auto _ : state) {
+    idle.run.rawLine = "MSGAREA " + std::to_string(++line) + " GENERAL_TAG \"General Chat\"";
+    idle.run.lineNumber = line;
+    checkMsgAreaLine(idle.run);
+  }
+}
+BENCHMARK(BM_MsgAreaLine);
+
+void BM_NumericValue(benchmark::State& state) {
+  const std::string texts[] = {"1234", "007", "7.0", "&H1F", "1.5E3", "99999999999999999999"};
+  std::string key;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    assignNumericKey(texts[i++ % 6], key);
+    benchmark::DoNotOptimize(key);
+  }
+}
+BENCHMARK(BM_NumericValue);
+
+// The duplicate test with state.range(0) distinct areas already held.
+void BM_DuplicateTest(benchmark::State& state) {
+  AreaTable table;
+  const long held = state.range(0);
+  for (long n = 1; n <= held; ++n) table.hold(std::to_string(n), n);
+  long line = held;
+  for (auto _ : state) {
+    ++line;
+    benchmark::DoNotOptimize(table.hold(std::to_string(line % (2 * held)), line));
+  }
+}
+BENCHMARK(BM_DuplicateTest)->Arg(1000)->Arg(1000000);
 
 // A whole headless run per iteration, per line: read, counter, normalize, keyword tests, poll.
 void BM_WholeRunPerLine(benchmark::State& state) {

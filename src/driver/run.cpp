@@ -95,7 +95,7 @@ void Run::readLines() {
     controlFile_->readLine(rawLine);
     ++lineNumber;
     console.moveTo(savedCursor);
-    console.printNumber(static_cast<double>(lineNumber));
+    console.printText(progressCounter_.next());
     if (rawLine.find(kTab) != std::string::npos) {
       std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
     }

@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/control_file.h"
 #include "platform/file_system.h"
+#include "platform/number_item.h"
 #include "report/report.h"
 
 namespace zovida {
@@ -59,6 +60,7 @@ class Run {
   std::unique_ptr<Reporter> ownReporter_;
   Reporter* reporter_;
   std::unique_ptr<ControlFileReader> controlFile_;
+  CountingNumberItem progressCounter_;  // the number item of lineNumber
 };
 
 }  // namespace zovida

@@ -86,6 +86,25 @@ std::string formatNumberDigits(double value) {
   return text.append(fixed ? fixedForm(d) : exponentForm(d));
 }
 
+std::string_view CountingNumberItem::next() {
+  ++value_;
+  if (value_ >= 1e7) {
+    general_ = formatNumberItem(value_);
+    return general_;
+  }
+  // item_ is " digits "; carry through the nines, growing by one digit at 10, 100, ...
+  std::size_t i = length_ - 2;
+  while (item_[i] == '9') item_[i--] = '0';
+  if (item_[i] == ' ') {
+    item_[i + 1] = '1';
+    item_[length_ - 1] = '0';
+    item_[length_++] = ' ';
+  } else {
+    ++item_[i];
+  }
+  return std::string_view(item_, length_);
+}
+
 std::string formatNumberItem(double value) {
   char buffer[16];
   if (const std::size_t length = formatWholeNumberItem(value, buffer)) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zovida {
 
@@ -17,5 +18,19 @@ std::string formatNumberItem(double value);
 // its length, or returns 0 when value needs the general form. Allocates nothing: the progress
 // counter prints one for every line.
 std::size_t formatWholeNumberItem(double value, char* buffer);
+
+// The number items of 1, 2, 3, ... in turn, each made from the one before by adding 1 to its
+// digits: the progress counter shows one for every line of the control file.
+class CountingNumberItem {
+ public:
+  // Advances to the next whole number and returns its number item (valid until the next call).
+  std::string_view next();
+
+ private:
+  double value_ = 0;
+  char item_[16] = {' ', '0', ' '};
+  std::size_t length_ = 3;
+  std::string general_;  // the item of a value beyond 7 digits
+};
 
 }  // namespace zovida

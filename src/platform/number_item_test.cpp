@@ -30,5 +30,20 @@ TEST(NumberItem, PlainDigitsHaveNoBlanks) {
   EXPECT_EQ(formatNumberDigits(-.5), "-.5");
 }
 
+TEST(NumberItem, CountingAgreesWithTheGeneralForm) {
+  CountingNumberItem counter;
+  for (long n = 1; n <= 20000; ++n) {
+    ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
+  }
+}
+
+TEST(NumberItem, CountingPastSevenDigits) {
+  CountingNumberItem counter;
+  for (long n = 1; n < 9999999; ++n) counter.next();
+  EXPECT_EQ(counter.next(), " 9999999 ");
+  EXPECT_EQ(counter.next(), " 1E+7 ");
+  EXPECT_EQ(counter.next(), " 1E+7 ");
+}
+
 }  // namespace
 }  // namespace zovida

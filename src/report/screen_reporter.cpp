@@ -5,6 +5,7 @@
 #include "driver/run.h"
 #include "platform/run_ended.h"
 #include "platform/text.h"
+#include "report/report_text.h"
 
 namespace zovida {
 namespace {
@@ -31,93 +32,90 @@ class Lines {
   Lines& line(std::string_view item) { return text(item).end(); }
   // The usual opening: a line end that closes the progress counter's row, then the separator.
   Lines& frame() { return end().line(kSeparatorLine); }
-  Lines& heading(std::string_view words, long lineNumber) {
-    return text(words).number(lineNumber).end();
-  }
   // One blank and the first 78 characters of the raw line.
   Lines& echo(std::string_view rawLine) {
     return line(std::string(" ").append(rawLine.substr(0, kEchoLength)));
   }
-  Lines& caret(long blanks) { return text(std::string(static_cast<std::size_t>(blanks), kBlank)).line("^"); }
+  Lines& caret(long blanks) {
+    return text(std::string(static_cast<std::size_t>(blanks), kBlank)).line("^");
+  }
 
  private:
   Console& console_;
 };
 
-void printBlockError(Lines& out, const Report& r, std::string_view first, std::string_view second) {
-  out.frame().heading("Block error in line#", r.lineNumber).end();
-  out.line(r.rawLine).end().line(first).line(second);
+// A headline, " in line#" and the line number as a number item.
+void printHeading(Lines& out, std::string_view headline, long lineNumber) {
+  out.text(std::string(headline).append(report_text::kInLine)).number(lineNumber).end();
+}
+
+void printExplanation(Lines& out, ReportKind kind) {
+  for (std::string_view line : report_text::explanation(kind)) out.line(line);
+}
+
+void printQuoted(Lines& out, std::string_view value) { out.text("\"").text(value).text("\""); }
+
+void printBlockError(Lines& out, const Report& r) {
+  out.frame();
+  printHeading(out, report_text::kBlockError, r.lineNumber);
+  out.end().line(r.rawLine).end();
+  printExplanation(out, r.kind);
 }
 
 void printParameterError(Lines& out, const Report& r) {
-  out.frame().heading("Parameter error in line#", r.lineNumber).end();
-  out.line(" [line from control file]").echo(r.rawLine).end();
+  out.frame();
+  printHeading(out, report_text::kParameterError, r.lineNumber);
+  out.end().line(report_text::kLineFromControlFile).echo(r.rawLine).end();
+  printExplanation(out, r.kind);
 }
 
 void printReport(Lines& out, const Report& r) {
   switch (r.kind) {
     case ReportKind::kRestrictInsideBlock:
-      printBlockError(
-          out, r,
-          " RESTRICT statement found inside of another RESTRICT statement. This normally",
-          " points to a missing or misspelled ENDRESTRICT statment above this line.");
-      return;
     case ReportKind::kEndRestrictWithoutBlock:
-      printBlockError(
-          out, r,
-          " ENDRESTRICT found without a matching RESTRICT statement. This normally points",
-          " to a missing or misspelled RESTRICT statment above this line.");
+      printBlockError(out, r);
       return;
     case ReportKind::kSysIdTooLong:
-      out.frame().line(r.rawLine).caret(r.column - 1);
-      out.line("SYSID string is too long. Maximum length is EIGHT (8) characters!");
+      out.frame().line(r.rawLine).caret(r.column - 1).line(report_text::kSysIdTooLong);
       return;
     case ReportKind::kTempDirWithoutValue:
-      out.frame().line(r.rawLine).end();
-      out.line("Temporary directory is not found! This must point to a valid directory.");
+      out.frame().line(r.rawLine).end().line(report_text::kTempDirWithoutValue);
       return;
     case ReportKind::kPathNotFound:
-      out.frame().line(r.rawLine).end();
-      out.text(r.label).text("\"").text(r.value).text("\"").line(" is not found!");
+      out.frame().line(r.rawLine).end().text(r.label);
+      printQuoted(out, r.value);
+      out.line(report_text::kIsNotFound);
       return;
     case ReportKind::kMissingAreaNumber:
-      out.line(r.rawLine).end().line("Parameter error");
+      out.line(r.rawLine).end().line(report_text::kParameterError);
       return;
     case ReportKind::kDuplicateAreaNumber:
-      out.frame().text("Area number duplicate: ").text(r.value).text(" on line");
+      out.frame().text(report_text::kAreaNumberDuplicate).text(r.value).text(report_text::kOnLine);
       out.number(r.lineNumber).end().end();
-      out.line(" [line from control file]").line(r.rawLine);
+      out.line(report_text::kLineFromControlFile).line(r.rawLine);
       return;
     case ReportKind::kLongMessageTag:
-      out.frame().heading("Parameter error in line#", r.lineNumber).end();
-      out.echo(r.rawLine).caret(r.column);
-      out.line(" This kind of error is normally caused by the message tag name being too");
-      out.line(" long. The QWK format specs only allow a maximum of 12 characters.");
+      out.frame();
+      printHeading(out, report_text::kParameterError, r.lineNumber);
+      out.end().echo(r.rawLine).caret(r.column);
+      printExplanation(out, r.kind);
       return;
     case ReportKind::kUnquotedMessageBase:
-      printParameterError(out, r);
-      out.line(" This kind of error is normally caused by missing an UNDERSCORE in the message");
-      out.line(" tag field or forgetting a quote around the message base name.");
-      return;
-    case ReportKind::kBoardNotFound:
-      out.frame().heading("Message board name error in line#", r.lineNumber).end();
-      out.line(" [line from control file]").echo(r.rawLine).end();
-      out.text(" Message board ").text("\"").text(r.value).text("\"");
-      out.line(" not found in MORVA.").end();
-      out.line(" This kind of error is normally caused by missing or misspelling the message");
-      out.line(" board name either in MORVA or in the message base field of this line in");
-      out.line(" your control file.  UPPERCASE is different than lowercase!");
-      return;
     case ReportKind::kSurplusText:
       printParameterError(out, r);
-      out.line(" This kind of error is normally caused by missing an UNDERSCORE in the");
-      out.line(" message tag field or forgetting a quote around the message base name.");
+      return;
+    case ReportKind::kBoardNotFound:
+      out.frame();
+      printHeading(out, report_text::kBoardNameError, r.lineNumber);
+      out.end().line(report_text::kLineFromControlFile).echo(r.rawLine).end();
+      out.text(report_text::kMessageBoard);
+      printQuoted(out, r.value);
+      out.line(report_text::kNotFoundInHost).end();
+      printExplanation(out, r.kind);
       return;
     case ReportKind::kLongBoardName:
       printParameterError(out, r);
-      out.line(" This kind of error is normally caused by the actual VELM message board");
-      out.line(" name or topic path being longer than 25 characters. This one looks like it");
-      out.text(" is").number(r.count).line("characters.");
+      out.text(report_text::kIs).number(r.count).line(report_text::kCharacters);
       return;
   }
 }
@@ -159,9 +157,8 @@ void ScreenReporter::report(const Report& report) {
 }
 
 void ScreenReporter::warn(Warning warning) {
-  run_.console.printText(warning == Warning::kRestrictWithoutEnd
-                             ? "WARNING: RESTRICT was used without a matching ENDRESTRICT."
-                             : "WARNING: ENDRESTRICT was used without a matching RESTRICT.");
+  run_.console.printText(
+      std::string(report_text::kWarningPrefix).append(report_text::warningText(warning)));
   run_.console.lineEnd();
 }
 

@@ -1,0 +1,67 @@
+# Installing and packaging: the programs in bin/, a gzipped man page for each in section 1, the
+# sample board folder under share/zovida/, and a Debian package built by CPack from the same
+# install rules. Included at the end of the top CMakeLists.txt, so every target is known here.
+include(GNUInstallDirs)
+
+# The lint is a second program that may not be part of every tree; it is installed when it is.
+set(ZOVIDA_PROGRAMS zedoruru)
+if(TARGET zedoruru-lint)
+  list(APPEND ZOVIDA_PROGRAMS zedoruru-lint)
+endif()
+
+install(TARGETS ${ZOVIDA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY examples/bbs DESTINATION ${CMAKE_INSTALL_DATADIR}/zovida)
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Man pages are installed compressed, as Debian wants them; -n keeps the archive free of the
+# build time, so the package is the same on every build.
+find_program(ZOVIDA_GZIP gzip REQUIRED)
+set(ZOVIDA_MAN_PAGES)
+foreach(program IN LISTS ZOVIDA_PROGRAMS)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.1)
+  set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1)
+  add_custom_command(OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${page}
+    COMMAND ${ZOVIDA_GZIP} -9nf ${page}
+    DEPENDS ${source}
+    COMMENT "Compressing man page ${program}.1"
+    VERBATIM)
+  list(APPEND ZOVIDA_MAN_PAGES ${page}.gz)
+endforeach()
+add_custom_target(zovida_man_pages ALL DEPENDS ${ZOVIDA_MAN_PAGES})
+install(FILES ${ZOVIDA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zovida)
+set(CPACK_PACKAGE_VENDOR "ZOVIDA developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "checker for the control file of the ZIB mail door")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ZOVIDA developers <zovida@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The long description; CPack puts the summary above it and indents it as Debian wants.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "zedoruru checks the control file of the ZIB mail door, a QWK offline-mail
+door for the VELM bulletin-board host. It reads the host's CONFIG.CTL for the
+names of its message boards, then reads the door's control file line by line
+and shows every problem as a framed report on an 80x25 text screen, asking
+whether to go on. It never writes a file.
+
+zedoruru-lint checks the same files without a screen and prints its findings
+as compiler-style lines, JSON or a terminal view, for scripts, CI and editors.
+
+A sample board folder is installed in /usr/share/zovida/bbs.")
+include(CPack)
+
+if(BUILD_TESTING)
+  add_test(NAME install_tree COMMAND
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh ${CMAKE_BINARY_DIR} ${ZOVIDA_PROGRAMS})
+  file(GLOB ZOVIDA_MAN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/man/*.1)
+  add_test(NAME man_pages
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.sh ${ZOVIDA_MAN_SOURCES})
+  add_test(NAME debian_package COMMAND
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_package_test.sh ${CMAKE_BINARY_DIR} ${ZOVIDA_PROGRAMS})
+endif()

@@ -1,0 +1,32 @@
+// Diagnostic: one problem or end-of-run warning of a control file as the lint shows it. It owns
+// its texts, because a Report's views live only during its report() call. Texts are
+// code-page-437 bytes; every format turns them into UTF-8 through the glyph table, so no control
+// byte of a line reaches the output raw.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zovida {
+
+enum class Severity { kError, kWarning };
+
+struct Diagnostic {
+  Severity severity = Severity::kError;
+  long line = 0;
+  long column = 1;        // 1-based, in the raw line
+  std::string_view kind;  // a fixed name such as "board-not-found"
+  std::string message;    // one line, built from the system's report texts
+  std::string rawLine;    // the line concerned, TABs already turned into blanks
+};
+
+// Where diagnostics go: one output document for all files of a lint run.
+class DiagnosticFormat {
+ public:
+  virtual ~DiagnosticFormat() = default;
+  virtual void add(std::string_view file, const Diagnostic& diagnostic) = 0;
+  // Called once, after the last file.
+  virtual void finish() = 0;
+};
+
+}  // namespace zovida

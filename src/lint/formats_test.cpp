@@ -1,0 +1,183 @@
+#include "lint/formats.h"
+
+#include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "lint/lint_message.h"
+
+namespace zovida {
+namespace {
+
+// One report of every kind, with the fields a check would fill in, and both warnings.
+std::vector<Diagnostic> everyKind() {
+  const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
+  const Report reports[] = {
+      {ReportKind::kRestrictInsideBlock, 2, "RESTRICT 50", {}, {}, 0, 0, 1},
+      {ReportKind::kEndRestrictWithoutBlock, 4, "ENDRESTRICT", {}, {}, 0, 0, 1},
+      {ReportKind::kSysIdTooLong, 5, "SYSID ABCDEFGHI", {}, {}, 0, 0, 15},
+      {ReportKind::kTempDirWithoutValue, 6, "TEMPDIR", {}, {}, 0, 0, 1},
+      {ReportKind::kPathNotFound, 7, "news c:\\nope", "News file ", "C:\\NOPE", 0, 0, 6},
+      {ReportKind::kMissingAreaNumber, 8, "MSGAREA 5", {}, {}, 0, 0, 9},
+      {ReportKind::kDuplicateAreaNumber, 9, "MSGAREA 007 B \"General\"", {}, "007", 3, 0, 9},
+      {ReportKind::kLongMessageTag, 10, "MSGAREA 1 ABCDEFGHIJKLM \"General\"", {}, {}, 0, 0, 23},
+      {ReportKind::kUnquotedMessageBase, 11, "MSGAREA 2 GEN General", {}, {}, 0, 0, 15},
+      {ReportKind::kBoardNotFound, 12, boardLine, {}, "Gen\xE2ral", 0, 0, 15},
+      {ReportKind::kSurplusText, 13, "MSGAREA 4 A \"General\" \"x\" extra", {}, {}, 0, 0, 28},
+      {ReportKind::kLongBoardName,
+       14,
+       "MSGAREA 6 A \"\x01"
+       "bcdefghijklmnopqrstuvwxyz\"",
+       {},
+       {},
+       0,
+       26,
+       13},
+  };
+  std::vector<Diagnostic> diagnostics;
+  for (const Report& report : reports) diagnostics.push_back(diagnosticOf(report));
+  diagnostics.push_back(diagnosticOf(Warning::kRestrictWithoutEnd, 15, "; last"));
+  diagnostics.push_back(diagnosticOf(Warning::kEndRestrictWithoutRestrict, 15, "; last"));
+  return diagnostics;
+}
+
+// Everything the format writes for diagnostics of file.
+std::string formatted(std::unique_ptr<DiagnosticFormat> (*make)(std::FILE*, bool), bool colour,
+                      const std::vector<Diagnostic>& diagnostics) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* output = open_memstream(&buffer, &size);
+  {
+    const auto format = make(output, colour);
+    for (const Diagnostic& diagnostic : diagnostics) format->add("zib.ctl", diagnostic);
+    format->finish();
+  }
+  std::fclose(output);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+std::unique_ptr<DiagnosticFormat> gcc(std::FILE* output, bool) { return makeGccFormat(output); }
+std::unique_ptr<DiagnosticFormat> json(std::FILE* output, bool) { return makeJsonFormat(output); }
+
+TEST(GccFormat, EveryKind) {
+  EXPECT_EQ(formatted(gcc, false, everyKind()),
+            "zib.ctl:2:1: error: Block error: RESTRICT statement found inside of another RESTRICT "
+            "statement. This normally points to a missing or misspelled ENDRESTRICT statment "
+            "above this line.\n"
+            "zib.ctl:4:1: error: Block error: ENDRESTRICT found without a matching RESTRICT "
+            "statement. This normally points to a missing or misspelled RESTRICT statment above "
+            "this line.\n"
+            "zib.ctl:5:15: error: SYSID string is too long. Maximum length is EIGHT (8) "
+            "characters!\n"
+            "zib.ctl:6:1: error: Temporary directory is not found! This must point to a valid "
+            "directory.\n"
+            "zib.ctl:7:6: error: News file \"C:\\NOPE\" is not found!\n"
+            "zib.ctl:8:9: error: Parameter error: missing area number\n"
+            "zib.ctl:9:9: error: Area number duplicate: 007 (also on line 3)\n"
+            "zib.ctl:10:23: error: Parameter error: This kind of error is normally caused by the "
+            "message tag name being too long. The QWK format specs only allow a maximum of 12 "
+            "characters.\n"
+            "zib.ctl:11:15: error: Parameter error: This kind of error is normally caused by "
+            "missing an UNDERSCORE in the message tag field or forgetting a quote around the "
+            "message base name.\n"
+            "zib.ctl:12:15: error: Message board \"GenΓral\" not found in MORVA.\n"
+            "zib.ctl:13:28: error: Parameter error: This kind of error is normally caused by "
+            "missing an UNDERSCORE in the message tag field or forgetting a quote around the "
+            "message base name.\n"
+            "zib.ctl:14:13: error: Parameter error: This kind of error is normally caused by the "
+            "actual VELM message board name or topic path being longer than 25 characters. This "
+            "one looks like it is 26 characters.\n"
+            "zib.ctl:15:1: warning: RESTRICT was used without a matching ENDRESTRICT.\n"
+            "zib.ctl:15:1: warning: ENDRESTRICT was used without a matching RESTRICT.\n");
+}
+
+TEST(JsonFormat, EveryKindIsOneValidDocument) {
+  const std::string text = formatted(json, false, everyKind());
+  const auto document = nlohmann::json::parse(text);
+  ASSERT_EQ(document.size(), 14u);
+  const char* kinds[] = {"restrict-inside-restrict",
+                         "endrestrict-without-restrict",
+                         "sysid-too-long",
+                         "tempdir-without-value",
+                         "path-not-found",
+                         "missing-area-number",
+                         "duplicate-area-number",
+                         "long-message-tag",
+                         "unquoted-message-base",
+                         "board-not-found",
+                         "surplus-text",
+                         "long-board-name",
+                         "restrict-left-open",
+                         "surplus-endrestrict"};
+  for (std::size_t i = 0; i < document.size(); ++i) EXPECT_EQ(document[i]["kind"], kinds[i]);
+  // Whole lines for a sample: the glyph table turns CP437 bytes and control bytes into UTF-8.
+  const std::string expectedStart =
+      "[\n"
+      "{\"file\":\"zib.ctl\",\"line\":2,\"column\":1,\"severity\":\"error\","
+      "\"kind\":\"restrict-inside-restrict\",\"message\":\"Block error: RESTRICT statement found "
+      "inside of another RESTRICT statement. This normally points to a missing or misspelled "
+      "ENDRESTRICT statment above this line.\",\"raw_line\":\"RESTRICT 50\"},\n";
+  EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
+  EXPECT_NE(text.find("{\"file\":\"zib.ctl\",\"line\":12,\"column\":15,\"severity\":\"error\","
+                      "\"kind\":\"board-not-found\",\"message\":\"Message board \\\"GenΓral\\\" "
+                      "not found in MORVA.\",\"raw_line\":\"MSGAREA 3 GEN \\\"GenΓral\\\"\"},\n"),
+            std::string::npos);
+  EXPECT_EQ(document[11]["raw_line"], "MSGAREA 6 A \"☺bcdefghijklmnopqrstuvwxyz\"");
+  const std::string expectedEnd =
+      "{\"file\":\"zib.ctl\",\"line\":15,\"column\":1,\"severity\":\"warning\","
+      "\"kind\":\"surplus-endrestrict\",\"message\":\"ENDRESTRICT was used without a matching "
+      "RESTRICT.\",\"raw_line\":\"; last\"}\n"
+      "]\n";
+  EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
+}
+
+TEST(JsonFormat, NothingFoundIsAnEmptyArray) { EXPECT_EQ(formatted(json, false, {}), "[]\n"); }
+
+TEST(TtyFormat, LineAndCaretUnderTheColumn) {
+  const std::vector<Diagnostic> diagnostics = everyKind();
+  const std::vector<Diagnostic> sample = {diagnostics[2], diagnostics[11], diagnostics[12]};
+  EXPECT_EQ(formatted(makeTtyFormat, false, sample),
+            "zib.ctl:5:15: error: SYSID string is too long. Maximum length is EIGHT (8) "
+            "characters!\n"
+            "    5 | SYSID ABCDEFGHI\n"
+            "      |               ^\n"
+            "zib.ctl:14:13: error: Parameter error: This kind of error is normally caused by the "
+            "actual VELM message board name or topic path being longer than 25 characters. This "
+            "one looks like it is 26 characters.\n"
+            "   14 | MSGAREA 6 A \"☺bcdefghijklmnopqrstuvwxyz\"\n"
+            "      |             ^\n"
+            "zib.ctl:15:1: warning: RESTRICT was used without a matching ENDRESTRICT.\n"
+            "   15 | ; last\n"
+            "      | ^\n");
+}
+
+TEST(TtyFormat, Colour) {
+  const std::vector<Diagnostic> diagnostics = everyKind();
+  EXPECT_EQ(formatted(makeTtyFormat, true, {diagnostics[1], diagnostics[13]}),
+            "\x1b[1mzib.ctl:4:1: \x1b[0m\x1b[1;31merror:\x1b[0m \x1b[1mBlock error: ENDRESTRICT "
+            "found without a matching RESTRICT statement. This normally points to a missing or "
+            "misspelled RESTRICT statment above this line.\x1b[0m\n"
+            "    4 | ENDRESTRICT\n"
+            "      | \x1b[1;32m^\x1b[0m\n"
+            "\x1b[1mzib.ctl:15:1: \x1b[0m\x1b[1;35mwarning:\x1b[0m \x1b[1mENDRESTRICT was used "
+            "without a matching RESTRICT.\x1b[0m\n"
+            "   15 | ; last\n"
+            "      | \x1b[1;32m^\x1b[0m\n");
+}
+
+TEST(TtyFormat, WideLineNumbersWidenTheGutter) {
+  Diagnostic diagnostic = everyKind()[0];
+  diagnostic.line = 1234567;
+  diagnostic.column = 3;
+  EXPECT_EQ(formatted(makeTtyFormat, false, {diagnostic}),
+            "zib.ctl:1234567:3: error: " + diagnostic.message + "\n" +
+                "1234567 | RESTRICT 50\n"
+                "        |   ^\n");
+}
+
+}  // namespace
+}  // namespace zovida

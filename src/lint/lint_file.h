@@ -1,0 +1,32 @@
+// Linting one control file: the interactive checker's own run, with the LintReporter in place
+// of the screen reports and no keys, so the run answers no prompt and lists every problem in
+// the order the checker finds them. A name that cannot be one readable control file is refused
+// before the run, with a message for standard error.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "lint/diagnostic.h"
+#include "platform/file_system.h"
+
+namespace zovida {
+
+enum class LintStatus {
+  kClean,         // no problem and no warning
+  kFound,         // at least one problem or warning went to the format
+  kUnreadable,    // the control file is missing, a folder, or cannot be opened
+  kNoHostConfig,  // CONFIG.CTL is missing or cannot be read: no file can be checked
+};
+
+struct LintResult {
+  LintStatus status = LintStatus::kClean;
+  std::string message;  // for standard error, when the file was not checked
+};
+
+// name: as given on the command line; empty for the default, zib.ctl in the current folder,
+// found as the checker finds it. Diagnostics name the file as given, or by its stored name.
+LintResult lintControlFile(const FileSystem& fileSystem, std::string_view name,
+                           DiagnosticFormat& format);
+
+}  // namespace zovida

@@ -1,0 +1,78 @@
+// Whole outputs of the real zedoruru-lint on the fixture folder, which holds every kind of
+// report and both warnings: one expected file per format (tests/fixtures/lint/expected.*).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include "lint/lint_test_support.h"
+
+namespace zovida::harness {
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;
+};
+
+Outcome run(const std::string& command) {
+  FILE* pipe = popen(("cd '" + kLintFixtureFolder + "' && " + command).c_str(), "r");
+  Outcome outcome;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, got);
+  outcome.exitCode = WEXITSTATUS(pclose(pipe));
+  return outcome;
+}
+
+std::string expected(const std::string& format) {
+  return readFile(kLintFixtureFolder + "/expected." + format);
+}
+
+const std::string kLint = std::string(ZOVIDA_LINT_BINARY) + " ";
+
+TEST(LintFixture, EveryFormatWhole) {
+  for (const std::string format : {"gcc", "json", "tty"}) {
+    const Outcome outcome = run(kLint + "--format=" + format + " zib.ctl surplus.ctl");
+    EXPECT_EQ(outcome.exitCode, 1) << format;
+    EXPECT_EQ(outcome.output, expected(format)) << format;
+  }
+}
+
+TEST(LintFixture, AWarningAloneExitsWithOne) {
+  const Outcome outcome = run(kLint + "surplus.ctl");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output,
+            "surplus.ctl:2:1: warning: ENDRESTRICT was used without a matching RESTRICT.\n");
+}
+
+TEST(LintFixture, GccIsTheDefaultOffATerminal) {
+  EXPECT_EQ(run(kLint + "zib.ctl surplus.ctl").output, expected("gcc"));
+}
+
+TEST(LintFixture, ChangesFolderFirst) {
+  const Outcome outcome =
+      run("cd / && " + kLint + "-C '" + kLintFixtureFolder + "' zib.ctl surplus.ctl");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output, expected("gcc"));
+}
+
+// On a terminal (a pseudo-terminal made by script(1), which ends lines with CR LF) the default
+// is the tty format, in colour unless NO_COLOR is set.
+std::string onTerminal(const std::string& environment) {
+  std::string output =
+      run(environment + " script -qec '" + kLint + "zib.ctl surplus.ctl' /dev/null").output;
+  for (std::size_t at; (at = output.find("\r\n")) != std::string::npos;) output.erase(at, 1);
+  return output;
+}
+
+TEST(LintFixture, TtyOnATerminal) {
+  EXPECT_EQ(onTerminal("NO_COLOR=1"), expected("tty"));
+  const std::string coloured = onTerminal("env -u NO_COLOR");
+  EXPECT_NE(coloured, expected("tty"));
+  EXPECT_EQ(coloured.find("zib.ctl:3:15: error:"), std::string::npos);
+  EXPECT_NE(coloured.find("\x1b[1mzib.ctl:3:15: \x1b[0m\x1b[1;31merror:\x1b[0m"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace zovida::harness

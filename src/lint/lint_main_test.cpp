@@ -1,0 +1,128 @@
+// The real zedoruru-lint: exit statuses, standard error, folders and formats chosen by output.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "driver/run_test_support.h"
+
+namespace zovida::harness {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;
+  std::string errors;
+};
+
+class LintBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zovida-lint-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  void write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream file(folder_ / name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+
+  // Runs the lint in the folder with environment settings and arguments, output to a pipe.
+  Outcome lint(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = "cd '" + folder_.string() + "' && " + environment + " " +
+                                ZOVIDA_LINT_BINARY + " " + arguments + " 2> .errors";
+    FILE* pipe = popen(command.c_str(), "r");
+    Outcome outcome;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, got);
+    outcome.exitCode = WEXITSTATUS(pclose(pipe));
+    outcome.errors = read(".errors");
+    return outcome;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(LintBinary, CleanFileExitsWithZero) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("zib.ctl", "SYSNAME Board\r\nRESTRICT\r\nENDRESTRICT\r\n");
+  for (const char* format : {"", "--format=gcc", "--format=tty"}) {
+    const Outcome outcome = lint(format);
+    EXPECT_EQ(outcome.exitCode, 0) << format;
+    EXPECT_EQ(outcome.output, "") << format;
+    EXPECT_EQ(outcome.errors, "") << format;
+  }
+  EXPECT_EQ(lint("--format=json").output, "[]\n");
+}
+
+TEST_F(LintBinary, CannotCheckExitsWithTwo) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("zib.ctl", "");
+  fs::create_directory(folder_ / "SUB");
+  write("SUB/zib.ctl", "");  // but no CONFIG.CTL there
+  const struct {
+    std::string arguments;
+    std::string errors;
+  } cases[] = {
+      {"--bogus",
+       "zedoruru-lint: unknown option '--bogus'\n"
+       "Try 'zedoruru-lint --help' for more information.\n"},
+      {"--format=xml",
+       "zedoruru-lint: unknown format 'xml': use gcc, json or tty\n"
+       "Try 'zedoruru-lint --help' for more information.\n"},
+      {"missing.ctl", "zedoruru-lint: File not found: missing.ctl\n"},
+      {"sub", "zedoruru-lint: sub: is a folder, not a control file\n"},
+      {"'z*.ctl'", "zedoruru-lint: z*.ctl: a name with wildcards is not one control file\n"},
+      {"-C nowhere", "zedoruru-lint: cannot change to nowhere: No such file or directory\n"},
+      {"-C SUB", "zedoruru-lint: WARNING: CONFIG.CTL is not found.\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = lint(c.arguments);
+    EXPECT_EQ(outcome.exitCode, 2) << c.arguments;
+    EXPECT_EQ(outcome.output, "") << c.arguments;
+    EXPECT_EQ(outcome.errors, c.errors) << c.arguments;
+  }
+}
+
+TEST_F(LintBinary, NoDefaultControlFile) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  const Outcome outcome = lint("");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.errors, "zedoruru-lint: File not found: zib.ctl\n");
+}
+
+TEST_F(LintBinary, AnUnreadableFileDoesNotStopTheOthers) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  write("a.ctl", "");
+  const Outcome outcome = lint("missing.ctl a.ctl --format=json");
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.output, "[]\n");
+  EXPECT_EQ(outcome.errors, "zedoruru-lint: File not found: missing.ctl\n");
+}
+
+TEST_F(LintBinary, HelpAndVersion) {
+  const Outcome help = lint("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.output.starts_with("Usage: zedoruru-lint [OPTIONS] [FILE...]\n"));
+  const Outcome version = lint("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "zedoruru-lint (ZOVIDA 0.4)\n");
+}
+
+}  // namespace
+}  // namespace zovida::harness

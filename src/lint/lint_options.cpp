@@ -1,0 +1,64 @@
+#include "lint/lint_options.h"
+
+namespace zovida {
+namespace {
+
+constexpr std::string_view kFormatOption = "--format";
+
+std::optional<FormatKind> formatNamed(std::string_view name) {
+  if (name == "gcc") return FormatKind::kGcc;
+  if (name == "json") return FormatKind::kJson;
+  if (name == "tty") return FormatKind::kTty;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
+  ParsedLintOptions parsed;
+  LintOptions& options = parsed.options;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const bool hasNext = i + 1 < arguments.size();
+    if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      options.files.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument.starts_with("-C")) {
+      if (argument.size() > 2) {
+        options.folders.push_back(argument.substr(2));
+      } else if (hasNext) {
+        options.folders.push_back(arguments[++i]);
+      } else {
+        parsed.error = "option '-C' needs a folder";
+        return parsed;
+      }
+    } else if (argument == kFormatOption || argument.starts_with("--format=")) {
+      std::string name;
+      if (argument.size() > kFormatOption.size()) {
+        name = argument.substr(kFormatOption.size() + 1);
+      } else if (hasNext) {
+        name = arguments[++i];
+      } else {
+        parsed.error = "option '--format' needs a format: gcc, json or tty";
+        return parsed;
+      }
+      options.format = formatNamed(name);
+      if (!options.format) {
+        parsed.error = "unknown format '" + name + "': use gcc, json or tty";
+        return parsed;
+      }
+    } else {
+      parsed.error = "unknown option '" + argument + "'";
+      return parsed;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace zovida

@@ -1,0 +1,48 @@
+// The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
+// to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
+// (or --format FORMAT); --help; --version; "--" ends the options. Anything else that begins
+// with "-" is a usage error.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lint/formats.h"
+
+namespace zovida {
+
+inline constexpr std::string_view kLintUsage =
+    "Usage: zedoruru-lint [OPTIONS] [FILE...]\n"
+    "Checks each control FILE (default: zib.ctl) against the CONFIG.CTL of the current folder\n"
+    "and lists every problem, without asking anything.\n"
+    "\n"
+    "  -C DIR                 change to DIR first\n"
+    "  --format=gcc|json|tty  output format (default: tty on a terminal, gcc otherwise)\n"
+    "  --help                 show this help\n"
+    "  --version              show the version\n"
+    "\n"
+    "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
+    "missing or a control file that cannot be read.\n"
+    "Colour (tty format on a terminal) is off when NO_COLOR is set.\n";
+
+inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
+
+struct LintOptions {
+  std::vector<std::string> folders;  // from -C, in order
+  std::optional<FormatKind> format;  // unset: chosen by the output
+  std::vector<std::string> files;    // empty: the default control file
+  bool help = false;
+  bool version = false;
+};
+
+struct ParsedLintOptions {
+  LintOptions options;
+  std::string error;  // what is wrong, when not empty
+};
+
+// arguments: the command line without the program name.
+ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments);
+
+}  // namespace zovida

@@ -1,0 +1,50 @@
+#include "lint/lint_options.h"
+
+#include <gtest/gtest.h>
+
+namespace zovida {
+namespace {
+
+TEST(LintOptions, Accepted) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> folders;
+    std::optional<FormatKind> format;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{}, {}, std::nullopt, {}},
+      {{"a.ctl", "b.ctl"}, {}, std::nullopt, {"a.ctl", "b.ctl"}},
+      {{"-C", "bbs", "-Csub", "x.ctl"}, {"bbs", "sub"}, std::nullopt, {"x.ctl"}},
+      {{"--format=json"}, {}, FormatKind::kJson, {}},
+      {{"--format", "tty", "--format=gcc"}, {}, FormatKind::kGcc, {}},
+      {{"--", "-C", "--format=xml"}, {}, std::nullopt, {"-C", "--format=xml"}},
+      {{"-"}, {}, std::nullopt, {"-"}},
+  };
+  for (const auto& c : cases) {
+    const ParsedLintOptions parsed = parseLintOptions(c.arguments);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.folders, c.folders);
+    EXPECT_EQ(parsed.options.format, c.format);
+    EXPECT_EQ(parsed.options.files, c.files);
+  }
+  EXPECT_TRUE(parseLintOptions({"x", "--help"}).options.help);
+  EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
+}
+
+TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string error;
+  } cases[] = {
+      {{"-x"}, "unknown option '-x'"},
+      {{"a.ctl", "--formats=gcc"}, "unknown option '--formats=gcc'"},
+      {{"-C"}, "option '-C' needs a folder"},
+      {{"--format"}, "option '--format' needs a format: gcc, json or tty"},
+      {{"--format=xml"}, "unknown format 'xml': use gcc, json or tty"},
+      {{"--format="}, "unknown format '': use gcc, json or tty"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
+}
+
+}  // namespace
+}  // namespace zovida

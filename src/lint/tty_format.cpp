@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <string>
+
+#include "lint/formats.h"
+#include "platform/cp437.h"
+
+namespace zovida {
+namespace {
+
+constexpr std::size_t kGutterDigits = 5;
+
+// SGR sequences, or nothing without colour.
+struct Palette {
+  std::string_view bold, error, warning, caret, reset;
+};
+constexpr Palette kColours{"\x1b[1m", "\x1b[1;31m", "\x1b[1;35m", "\x1b[1;32m", "\x1b[0m"};
+constexpr Palette kPlain{};
+
+//   zib.ctl:12:1: error: MESSAGE
+//      12 | RESTRICT 50
+//         | ^
+class TtyFormat : public DiagnosticFormat {
+ public:
+  TtyFormat(std::FILE* output, bool colour)
+      : output_(output), palette_(colour ? kColours : kPlain) {}
+
+  void add(std::string_view file, const Diagnostic& d) override {
+    const Palette& p = palette_;
+    std::string text;
+    text.append(p.bold).append(locationOf(file, d)).append(p.reset);
+    text.append(d.severity == Severity::kError ? p.error : p.warning);
+    text.append(severityWord(d.severity)).append(":").append(p.reset).append(" ");
+    text.append(p.bold).append(toUtf8(d.message)).append(p.reset).append("\n");
+
+    std::string number = std::to_string(d.line);
+    const std::size_t width = std::max(kGutterDigits, number.size());
+    number.insert(0, width - number.size(), ' ');
+    text.append(number).append(" | ").append(toUtf8(d.rawLine)).append("\n");
+    text.append(width, ' ').append(" | ");
+    text.append(static_cast<std::size_t>(std::max(d.column - 1, 0L)), ' ');
+    text.append(p.caret).append("^").append(p.reset).append("\n");
+    std::fwrite(text.data(), 1, text.size(), output_);
+  }
+  void finish() override {}
+
+ private:
+  std::FILE* output_;
+  Palette palette_;
+};
+
+}  // namespace
+
+std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour) {
+  return std::make_unique<TtyFormat>(output, colour);
+}
+
+}  // namespace zovida

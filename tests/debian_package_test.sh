@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build's install rules into a scratch folder and checks its
+# name, its control fields and its contents, then runs the checker unpacked from it.
+# Usage: debian_package_test.sh BUILD_DIR PROGRAM...  (the programs the build installs)
+set -euo pipefail
+build=$1
+shift
+programs=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$work/cpack.log")"
+packages=("$work"/zovida_*.deb)
+[[ ${#packages[@]} -eq 1 && -f ${packages[0]} ]] || fail "no single zovida_*.deb: ${packages[*]}"
+package=${packages[0]}
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+architecture=$(dpkg --print-architecture)
+[[ $(basename "$package") == "zovida_${version}_${architecture}.deb" ]] ||
+  fail "unexpected file name $(basename "$package")"
+
+field() { dpkg-deb -f "$package" "$1"; }
+[[ $(field Package) == zovida && $(field Version) == "$version" ]] || fail "name or version"
+[[ $(field Maintainer) == *"<"*"@"*">" ]] || fail "no maintainer: $(field Maintainer)"
+[[ -n $(field Description) ]] || fail "no description"
+depends=$(field Depends)
+[[ $depends == *libc6* && $depends == *libstdc++6* ]] || fail "dependencies not computed: $depends"
+
+contents=$(dpkg-deb -c "$package")
+expected=(./usr/share/zovida/bbs/CONFIG.CTL ./usr/share/zovida/bbs/zib.ctl)
+for program in "${programs[@]}"; do
+  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
+done
+for path in "${expected[@]}"; do
+  grep -q " $path\$" <<<"$contents" || fail "$path is not in the package"
+done
+if grep -v ' \./usr/' <<<"$contents" | grep -vq ' \./$'; then
+  fail "files outside /usr: $(grep -v ' \./usr/' <<<"$contents")"
+fi
+
+dpkg-deb -x "$package" "$work/root"
+cp -r "$work/root/usr/share/zovida/bbs" "$work/board"
+output=$(cd "$work/board" && "$work/root/usr/bin/zedoruru" </dev/null)
+grep -q "Reading message board names from CONFIG.CTL" <<<"$output" ||
+  fail "the packaged zedoruru did not run: $output"
+echo "ok: $(basename "$package"), Depends: $depends"
