@@ -1,5 +1,5 @@
-// The checker never writes a file: a whole run of the real executable under strace opens nothing
-// for writing and creates, truncates, renames or removes nothing.
+// The checker and the lint never write a file: a whole run of each real executable under strace
+// opens nothing for writing and creates, truncates, renames or removes nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,44 +68,66 @@ TEST(NeverWrites, TraceReaderFindsEveryWrite) {
   for (const std::string& line : writes) EXPECT_EQ(writesIn(line + "\n"), line + "\n");
 }
 
-TEST(NeverWrites, WholeRunUnderStrace) {
-  const std::string strace = findProgram("strace");
-  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
-  TemporaryFolder traceFolder;
-  const std::string traceFile = traceFolder.at("trace").string();
-  // ASan's leak check cannot run under a tracer; the trace is what this test needs.
-  const std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
-  if (runProgram(traceFolder.path(),
-                 {{strace, "-o", traceFile, "/bin/true"}, "", false, environment})
-          .exitCode != 0) {
-    GTEST_SKIP() << "strace cannot trace here (ptrace not permitted)";
+// A board folder whose control file gives reports of every check, and strace to watch a run.
+class NeverWritesUnderStrace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    strace_ = findProgram("strace");
+    if (strace_.empty()) GTEST_SKIP() << "strace is not installed";
+    if (runProgram(traceFolder_.path(),
+                   {{strace_, "-o", traceFile(), "/bin/true"}, "", false, kEnvironment})
+            .exitCode != 0) {
+      GTEST_SKIP() << "strace cannot trace here (ptrace not permitted)";
+    }
+    board_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
+    fs::create_directory(board_.at("TEMP"));
+    board_.write("NEWS.TXT", "news");
+    board_.write("zib.ctl",
+                 "SYSID TOOLONGSYSID\r\nTEMPDIR TEMP\r\nNEWS news.txt\r\nBULLETIN missing.txt\r\n"
+                 "RESTRICT\r\nRESTRICT\r\nENDRESTRICT\r\nMSGAREA 1 GEN \"General\"\r\n"
+                 "MSGAREA 1 GEN \"Nowhere\"\r\n");
   }
 
-  TemporaryFolder board;
-  board.write("CONFIG.CTL", configCtlWithBoards({"General"}));
-  fs::create_directory(board.at("TEMP"));
-  board.write("NEWS.TXT", "news");
-  board.write("zib.ctl",
-              "SYSID TOOLONGSYSID\r\nTEMPDIR TEMP\r\nNEWS news.txt\r\nBULLETIN missing.txt\r\n"
-              "RESTRICT\r\nRESTRICT\r\nENDRESTRICT\r\nMSGAREA 1 GEN \"General\"\r\n"
-              "MSGAREA 1 GEN \"Nowhere\"\r\n");
-  const ProgramOutcome outcome =
-      runProgram(board.path(), {{strace, "-f", "-qq", "-e", std::string("trace=") + kTracedCalls,
-                                 "-o", traceFile, ZOVIDA_BINARY},
-                                std::string(20, 'c'),
-                                false,
-                                environment});
-  ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
-  EXPECT_NE(outcome.finalScreen().find("= Reading ZIB.CTL..."), std::string::npos)
-      << outcome.output;
+  std::string traceFile() const { return traceFolder_.at("trace").string(); }
 
-  std::ifstream traceStream(traceFile);
-  const std::string trace((std::istreambuf_iterator<char>(traceStream)),
-                          std::istreambuf_iterator<char>());
+  // Runs command in the board folder under strace; returns the trace.
+  std::string traceOf(std::vector<std::string> command, std::string keys,
+                      ProgramOutcome& outcome) const {
+    const std::vector<std::string> strace = {
+        strace_, "-f", "-qq", "-e", std::string("trace=") + kTracedCalls, "-o", traceFile()};
+    command.insert(command.begin(), strace.begin(), strace.end());
+    outcome = runProgram(board_.path(), {command, std::move(keys), false, kEnvironment});
+    std::ifstream traceStream(traceFile());
+    return std::string(std::istreambuf_iterator<char>(traceStream),
+                       std::istreambuf_iterator<char>());
+  }
+
+  // ASan's leak check cannot run under a tracer; the trace is what these tests need.
+  const std::vector<std::string> kEnvironment = {"ASAN_OPTIONS=detect_leaks=0"};
+  std::string strace_;
+  TemporaryFolder traceFolder_;
+  TemporaryFolder board_;
+};
+
+TEST_F(NeverWritesUnderStrace, Checker) {
+  ProgramOutcome outcome;
+  const std::string trace = traceOf({ZOVIDA_BINARY}, std::string(20, 'c'), outcome);
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+  EXPECT_NE(outcome.finalScreen().find("5 errors found."), std::string::npos) << outcome.output;
   // The trace saw the checker's own reads.
   EXPECT_NE(trace.find("/CONFIG.CTL\", O_RDONLY"), std::string::npos) << trace;
   EXPECT_NE(trace.find("/zib.ctl\", O_RDONLY"), std::string::npos) << trace;
   EXPECT_EQ(writesIn(trace), "") << trace;
+}
+
+TEST_F(NeverWritesUnderStrace, Lint) {
+  for (const std::string format : {"--format=gcc", "--format=json", "--format=tty"}) {
+    ProgramOutcome outcome;
+    const std::string trace = traceOf({ZOVIDA_LINT_BINARY, format, "zib.ctl"}, "", outcome);
+    ASSERT_EQ(outcome.exitCode, 1) << format << "\n" << outcome.output;
+    EXPECT_NE(trace.find("/zib.ctl\", O_RDONLY"), std::string::npos) << trace;
+    EXPECT_EQ(writesIn(trace), "") << format << "\n" << trace;
+  }
 }
 
 }  // namespace
