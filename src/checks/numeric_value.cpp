@@ -71,7 +71,8 @@ void buildKey(bool negative, std::string_view whole, std::string_view fraction,
     exponent -= static_cast<std::int64_t>(fractionStart);
   }
   fractionDigits = fractionDigits.substr(0, fractionDigits.find_last_not_of('0') + 1);
-  if (fractionDigits.empty()) wholeDigits = wholeDigits.substr(0, wholeDigits.find_last_not_of('0') + 1);
+  if (fractionDigits.empty())
+    wholeDigits = wholeDigits.substr(0, wholeDigits.find_last_not_of('0') + 1);
 
   // Sign, digits, terminator, exponent sign, at most 20 exponent digits, padding.
   NibbleWriter out(key, 4 + wholeDigits.size() + fractionDigits.size() + 20);
