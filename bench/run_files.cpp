@@ -45,8 +45,13 @@ void writeConfigCtl(const fs::path& path) {
 // so no line reports unless reportEvery asks for a duplicate every reportEvery MSGAREA lines.
 void writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery) {
   static const char* const kOthers[] = {
-      "SYSNAME The Sample Board", "TEMPDIR TEMP", "WELCOMEFILE TEXT/WELCOME.TXT",
-      "NEWFILES NEWFILES.LST 30", "RESTRICT 50",  "ENDRESTRICT", "MAXLIMIT 500",
+      "SYSNAME The Sample Board",
+      "TEMPDIR TEMP",
+      "WELCOMEFILE TEXT/WELCOME.TXT",
+      "NEWFILES NEWFILES.LST 30",
+      "RESTRICT 50",
+      "ENDRESTRICT",
+      "MAXLIMIT 500",
       "SYSID SAMPLE",
   };
   std::ofstream out(path, std::ios::binary);
@@ -155,12 +160,9 @@ int main(int argc, char** argv) {
     long reportEvery;
   };
   const File files[] = {
-      {"mixed-1e4.ctl", 10000, 1000000, 0},
-      {"mixed-1e5.ctl", 100000, 1000000, 0},
-      {"mixed-1e6.ctl", 1000000, 1000000, 0},
-      {"areas-1e4-of-1e6.ctl", 1000000, 10000, 0},
-      {"areas-1e5-of-1e6.ctl", 1000000, 100000, 0},
-      {"reports-2e4.ctl", 40000, 1000000, 2},
+      {"mixed-1e4.ctl", 10000, 1000000, 0},         {"mixed-1e5.ctl", 100000, 1000000, 0},
+      {"mixed-1e6.ctl", 1000000, 1000000, 0},       {"areas-1e4-of-1e6.ctl", 1000000, 10000, 0},
+      {"areas-1e5-of-1e6.ctl", 1000000, 100000, 0}, {"reports-2e4.ctl", 40000, 1000000, 2},
   };
   // The fixed cost of a run (process start, CONFIG.CTL) is taken off the time per line.
   std::ofstream(folder / "empty.ctl");

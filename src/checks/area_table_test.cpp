@@ -22,9 +22,11 @@ TEST(AreaTable, EveryEarlierTwinInLineOrder) {
     std::string areaNumber;
     std::vector<long> earlier;
   } steps[] = {
-      {"7", {}},          {"007", {1}},         {longNumber, {}},   {"8", {}},
-      {"7.0", {1, 2}},    {"0" + longNumber, {3}}, {"", {}},       {"A", {7}},
-      {"+7", {1, 2, 5}},  {longNumber + "1", {}},
+      {"7", {}},         {"007", {1}},
+      {longNumber, {}},  {"8", {}},
+      {"7.0", {1, 2}},   {"0" + longNumber, {3}},
+      {"", {}},          {"A", {7}},
+      {"+7", {1, 2, 5}}, {longNumber + "1", {}},
   };
   AreaTable table;
   long line = 0;

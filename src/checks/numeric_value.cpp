@@ -1,5 +1,6 @@
 #include "checks/numeric_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -21,29 +22,30 @@ unsigned digitValue(char c, unsigned base) {
   return value < base ? value : base;
 }
 
-// Writes nibbles two to a byte, the first in the high half.
+// Writes nibbles two to a byte, the first in the high half, into key sized for at most
+// maxNibbles beforehand, so no nibble pays for growing the key.
 class NibbleWriter {
  public:
-  explicit NibbleWriter(std::string& key) : key_(key) { key_.clear(); }
+  NibbleWriter(std::string& key, std::size_t maxNibbles) : key_(key) {
+    key_.assign((maxNibbles + 1) / 2, '\0');
+  }
   void put(unsigned nibble) {
-    if (high_) {
-      key_.push_back(static_cast<char>(nibble << 4));
-    } else {
-      key_.back() = static_cast<char>(key_.back() | static_cast<char>(nibble));
-    }
-    high_ = !high_;
+    char& byte = key_[count_ / 2];
+    byte = static_cast<char>(count_ % 2 == 0 ? nibble << 4 : byte | static_cast<char>(nibble));
+    ++count_;
   }
   void putDigits(std::string_view digits) {
     for (char c : digits) put(static_cast<unsigned>(c - '0'));
   }
-  // Pads an odd count of nibbles with the terminator.
+  // Pads an odd count of nibbles with the terminator and drops the unused room.
   void finish() {
-    if (!high_) put(kTerminator);
+    if (count_ % 2 != 0) put(kTerminator);
+    key_.resize(count_ / 2);
   }
 
  private:
   std::string& key_;
-  bool high_ = true;
+  std::size_t count_ = 0;
 };
 
 // Key of ±0.d1d2...dn × 10^exponent from the digits before and after the point and the written
@@ -69,9 +71,11 @@ void buildKey(bool negative, std::string_view whole, std::string_view fraction,
     exponent -= static_cast<std::int64_t>(fractionStart);
   }
   fractionDigits = fractionDigits.substr(0, fractionDigits.find_last_not_of('0') + 1);
-  if (fractionDigits.empty()) wholeDigits = wholeDigits.substr(0, wholeDigits.find_last_not_of('0') + 1);
+  if (fractionDigits.empty())
+    wholeDigits = wholeDigits.substr(0, wholeDigits.find_last_not_of('0') + 1);
 
-  NibbleWriter out(key);
+  // Sign, digits, terminator, exponent sign, at most 20 exponent digits, padding.
+  NibbleWriter out(key, 4 + wholeDigits.size() + fractionDigits.size() + 20);
   out.put(negative ? 1 : 0);
   out.putDigits(wholeDigits);
   out.putDigits(fractionDigits);
@@ -112,6 +116,11 @@ void assignRadixKey(std::string_view text, std::string& key) {
 }  // namespace
 
 void assignNumericKey(std::string_view text, std::string& key) {
+  // Most area numbers are plain digits: skip the general reading.
+  if (!text.empty() && std::all_of(text.begin(), text.end(), isDigit)) {
+    buildKey(false, text, {}, 0, key);
+    return;
+  }
   const auto start = text.find_first_not_of(" \t\n");
   text.remove_prefix(start == std::string_view::npos ? text.size() : start);
   if (!text.empty() && text.front() == '&') {

@@ -45,7 +45,8 @@ struct ByFirstByte {
   std::array<std::vector<const KeywordTest*>, 256> tests;
   ByFirstByte() {
     for (const KeywordTest& test : kTable) {
-      if (test.check != nullptr) tests[static_cast<unsigned char>(test.keyword.front())].push_back(&test);
+      if (test.check != nullptr)
+        tests[static_cast<unsigned char>(test.keyword.front())].push_back(&test);
     }
   }
 };

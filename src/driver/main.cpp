@@ -13,8 +13,8 @@
 #include "platform/headless.h"
 #include "platform/memory_keyboard.h"
 #include "platform/posix_file_system.h"
-#include "platform/stream_keyboard.h"
 #include "platform/run_ended.h"
+#include "platform/stream_keyboard.h"
 #include "platform/terminal_front_end.h"
 
 namespace {
@@ -59,7 +59,8 @@ int runHeadless(const std::string& commandLine) {
   // A terminal on standard input gives no keys, so a headless run never waits on a person.
   zovida::MemoryKeyboard noKeys;
   zovida::StreamKeyboard keys(STDIN_FILENO);
-  zovida::Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
+  zovida::Keyboard& keyboard =
+      ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
   zovida::SnapshotDisplay display(stdout);
   const int exitCode = runChecker(commandLine, keyboard, display);
   sigaction(SIGINT, &previous, nullptr);

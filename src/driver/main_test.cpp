@@ -60,12 +60,16 @@ TEST_F(HeadlessBinary, SnapshotsAtEachPromptAndAtTheEnd) {
   EXPECT_EQ(exitCode, 0);
   const auto body = [](long line) {
     return std::vector<std::string>{
-        "Block error in line# " + std::to_string(line), "", "RESTRICT", "",
+        "Block error in line# " + std::to_string(line),
+        "",
+        "RESTRICT",
+        "",
         " RESTRICT statement found inside of another RESTRICT statement. This normally",
         " points to a missing or misspelled ENDRESTRICT statment above this line."};
   };
   std::string stopped = promptScreen(3, body(3), "S");
-  EXPECT_EQ(output, promptScreen(2, body(2)) + "\f\n" + promptScreen(3, body(3)) + "\f\n" + stopped);
+  EXPECT_EQ(output,
+            promptScreen(2, body(2)) + "\f\n" + promptScreen(3, body(3)) + "\f\n" + stopped);
 }
 
 TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
@@ -74,9 +78,10 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   int exitCode = -1;
   const std::string output = run("'  my' file.ctl", "", exitCode);
   EXPECT_EQ(exitCode, 0);
-  EXPECT_EQ(output, screenOf({"ZOVIDA 0.4",
-                              "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
-                              " 0 message areas found.", "= Reading MY FILE.CTL...", "Done."}));
+  EXPECT_EQ(output,
+            screenOf({"ZOVIDA 0.4",
+                      "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
+                      " 0 message areas found.", "= Reading MY FILE.CTL...", "Done."}));
 }
 
 TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {

@@ -50,10 +50,10 @@ void Run::startUp() {
   console.printText("ZOVIDA 0.4");
   console.lineEnd();
 
-  controlFileName = commandLineText.empty()
-                        ? fileSystem.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly)
-                              .storedName
-                        : commandLineText;
+  controlFileName =
+      commandLineText.empty()
+          ? fileSystem.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName
+          : commandLineText;
   if (controlFileName.empty() || controlFileName.find('?') != std::string::npos) {
     console.lineEnd();
     console.printText("Command: ZEDORURU <zibfile.ctl>");

@@ -41,8 +41,8 @@ class Run {
 
   std::string commandLineText;  // leading blanks removed
   std::string controlFileName;
-  std::string rawLine;          // the current line, TABs turned into blanks
-  std::string normalizedLine;   // the raw line trimmed and upper-cased
+  std::string rawLine;         // the current line, TABs turned into blanks
+  std::string normalizedLine;  // the raw line trimmed and upper-cased
   long lineNumber = 0;
   Cursor savedCursor;
   int restrictDepth = 0;

@@ -14,9 +14,8 @@ constexpr std::string_view kVersionLine =
 TEST(StartUp, DefaultNameIsFoundAndShownAsStored) {
   const auto outcome = runChecker(boardFolder("SYSNAME x\r\n", {"General", "Sales"}));
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.finalScreen(),
-            screenOf({kBanner, kVersionLine, " 2 message areas found.", "= Reading ZIB.CTL... 1",
-                      "Done."}));
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 2 message areas found.",
+                                             "= Reading ZIB.CTL... 1", "Done."}));
   EXPECT_EQ(outcome.cursor, (Cursor{6, 1}));
 }
 
@@ -38,8 +37,11 @@ TEST(StartUp, UsageText) {
   const struct {
     const MemoryFileSystem* folder;
     std::string commandLine;
-  } cases[] = {{&withoutDefault, ""}, {&withEverything, "?"}, {&withEverything, "/?"},
-               {&withEverything, "zib?.ctl"}, {&withoutDefault, "   "}};
+  } cases[] = {{&withoutDefault, ""},
+               {&withEverything, "?"},
+               {&withEverything, "/?"},
+               {&withEverything, "zib?.ctl"},
+               {&withoutDefault, "   "}};
   for (const auto& c : cases) {
     const auto outcome = runChecker(*c.folder, c.commandLine);
     EXPECT_EQ(outcome.exitCode, 0) << c.commandLine;
@@ -75,13 +77,14 @@ TEST(StartUp, AWildcardNameThatMatchesIsNotOpened) {
   folder.addFile("zib*.ctl", "");
   const auto outcome = runChecker(folder, "zib*.ctl");
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.finalScreen(),
-            screenOf({kBanner, kVersionLine, " 1 message areas found.",
-                      "File cannot be opened: zib*.ctl"}));
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "File cannot be opened: zib*.ctl"}));
 }
 
 TEST(LineLoop, EmptyControlFileShowsNoCounter) {
-  for (std::string_view bytes : {"", "\x1a" "MSGAREA"}) {
+  for (std::string_view bytes : {"",
+                                 "\x1a"
+                                 "MSGAREA"}) {
     const auto outcome = runChecker(boardFolder(bytes));
     EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
                                                "= Reading ZIB.CTL...", "Done."}));

@@ -48,10 +48,11 @@ TEST(HostBoardList, VersionTable) {
     const char* shown;
     bool readsOn;
   } cases[] = {
-      {"\x02\x03", "2.3", true},   {"\x02\x1e", "2.3", true},  {"\x02\x1d", "2.29", false},
-      {"\x02\x1f", "2.31", true},  {"\x01\x63", "1.99", false}, {std::string("\x00\x05", 2), ".5", false},
-      {"\x02\x0a", "2.1", false},  {std::string("\x03\x00", 2), "3", true}, {"\x03", "3.3", true},
-      {"\x02\x07\x03", "2.3", true},
+      {"\x02\x03", "2.3", true},   {"\x02\x1e", "2.3", true},
+      {"\x02\x1d", "2.29", false}, {"\x02\x1f", "2.31", true},
+      {"\x01\x63", "1.99", false}, {std::string("\x00\x05", 2), ".5", false},
+      {"\x02\x0a", "2.1", false},  {std::string("\x03\x00", 2), "3", true},
+      {"\x03", "3.3", true},       {"\x02\x07\x03", "2.3", true},
   };
   for (const auto& c : cases) {
     const auto loaded = load(board("Before") + version(c.data) + board("After") + '\0');
@@ -82,14 +83,15 @@ TEST(HostBoardList, BoardNamesKeepEverythingButTrailingBlanks) {
 
 TEST(HostBoardList, LongLengthAndZeroTypeHeader) {
   std::string longData = "Long Name" + std::string(291, 'x');
-  const auto loaded = load(version("\x02\x03") + board(longData) +
-                           configRecord(0x00, "abc") + board("Third") + '\0');
+  const auto loaded = load(version("\x02\x03") + board(longData) + configRecord(0x00, "abc") +
+                           board("Third") + '\0');
   ASSERT_EQ(longData.size(), 300u);
   EXPECT_EQ(loaded.list.names(), (std::vector<std::string>{"Long Namexxxxxxx", "Third"}));
 }
 
 TEST(HostBoardList, TinyFilesReadNoRecord) {
-  for (std::string bytes : {std::string(), std::string(1, '\0'), std::string("\x0a\x00\x00\x00", 4)}) {
+  for (std::string bytes :
+       {std::string(), std::string(1, '\0'), std::string("\x0a\x00\x00\x00", 4)}) {
     const auto loaded = load(bytes);
     EXPECT_EQ(loaded.list.boardCount(), 0u);
     EXPECT_EQ(loaded.outcome.finalScreen(),
@@ -106,8 +108,10 @@ TEST(HostBoardList, DamagedFilesStopWithoutGarbage) {
   } cases[] = {
       {"no end marker", good},
       {"cut inside a header", good + "\x0a\x10"},
-      {"cut inside data", good + "\x0a\x10\x00" "Cut"},
-      {"length past the end", good + "\x0a\xff\xff" "Tail"},
+      {"cut inside data", good + "\x0a\x10\x00"
+                                 "Cut"},
+      {"length past the end", good + "\x0a\xff\xff"
+                                     "Tail"},
       {"empty version record", good + version("") + '\0'},
   };
   for (const auto& c : cases) {

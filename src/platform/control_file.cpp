@@ -30,7 +30,8 @@ void ControlFileReader::readLine(std::string& line) {
     const std::size_t available = end_ - position_;
     // Copy the run of ordinary bytes at once; stop at the first CR or Ctrl-Z.
     const void* cr = std::memchr(start, kCr, available);
-    std::size_t run = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : available;
+    std::size_t run =
+        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : available;
     if (const void* ctrlZ = std::memchr(start, kCtrlZ, run)) {
       run = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - start);
     }

@@ -48,7 +48,9 @@ TEST(ControlFileReader, ReadingRule) {
   } cases[] = {
       {"", {}},
       {"\x1a", {}},
-      {"\x1a" "ABC\r\n", {}},
+      {"\x1a"
+       "ABC\r\n",
+       {}},
       {"A\r\nB\r\nC\r\n", {"A", "B", "C"}},
       {"A\r\nB\r\nC", {"A", "B", "C"}},
       {"A\rB\rC\r", {"A", "B", "C"}},
@@ -57,8 +59,12 @@ TEST(ControlFileReader, ReadingRule) {
       {"\r\n", {""}},
       {"A\r\r\nB", {"A", "", "B"}},
       {"A\n\rB", {"A\n", "B"}},
-      {"ABC\x1a" "DEF\r\n", {"ABC"}},
-      {"ABC\r\n\x1a" "DEF", {"ABC"}},
+      {"ABC\x1a"
+       "DEF\r\n",
+       {"ABC"}},
+      {"ABC\r\n\x1a"
+       "DEF",
+       {"ABC"}},
       {std::string("N\0L\x01\xff", 5) + "\r\n", {std::string("N\0L\x01\xff", 5)}},
   };
   for (const auto& c : cases) {

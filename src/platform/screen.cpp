@@ -21,8 +21,7 @@ void Screen::moveTo(Cursor position) {
 }
 
 void Screen::scrollUp() {
-  std::memmove(cells_.data(), cells_.data() + kScreenColumns,
-               (kScreenRows - 1) * kScreenColumns);
+  std::memmove(cells_.data(), cells_.data() + kScreenColumns, (kScreenRows - 1) * kScreenColumns);
   std::fill(cells_.end() - kScreenColumns, cells_.end(), ' ');
 }
 

@@ -12,7 +12,10 @@ namespace {
 TEST(StreamKeyboard, BytesArePlainKeysAndZeroStartsAnExtendedKey) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const std::string bytes("c\0\x48" "\x1b\0", 5);
+  const std::string bytes(
+      "c\0\x48"
+      "\x1b\0",
+      5);
   ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), 5);
   close(fds[1]);
   StreamKeyboard keyboard(fds[0]);

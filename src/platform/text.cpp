@@ -58,7 +58,8 @@ void assignNormalized(std::string_view text, std::string& out) {
     word -= ((atLeastA & ~beyondZ) & kHighBits) >> 2;  // 0x80 >> 2 is the case bit 0x20
     std::memcpy(target + i, &word, 8);
   }
-  for (; i < size; ++i) target[i] = static_cast<char>(kUpper[static_cast<unsigned char>(source[i])]);
+  for (; i < size; ++i)
+    target[i] = static_cast<char>(kUpper[static_cast<unsigned char>(source[i])]);
 }
 
 std::string_view trimLeadingBlanks(std::string_view text) {

@@ -9,20 +9,20 @@ namespace zovida {
 
 enum class ReportKind {
   // RESTRICT nesting.
-  kRestrictInsideBlock,       // a RESTRICT line inside an open block
-  kEndRestrictWithoutBlock,   // an ENDRESTRICT line while the depth is below zero
+  kRestrictInsideBlock,      // a RESTRICT line inside an open block
+  kEndRestrictWithoutBlock,  // an ENDRESTRICT line while the depth is below zero
   // Identity and path keywords.
-  kSysIdTooLong,              // column: the first character beyond the limit
-  kTempDirWithoutValue,       // TEMPDIR with no parameter value
-  kPathNotFound,              // label and value: what was searched for
+  kSysIdTooLong,         // column: the first character beyond the limit
+  kTempDirWithoutValue,  // TEMPDIR with no parameter value
+  kPathNotFound,         // label and value: what was searched for
   // MSGAREA lines.
   kMissingAreaNumber,
-  kDuplicateAreaNumber,       // value: the area number; earlierLine: the line that held its twin
-  kLongMessageTag,            // column: the caret's place, under the 13th character of the tag
+  kDuplicateAreaNumber,  // value: the area number; earlierLine: the line that held its twin
+  kLongMessageTag,       // column: the caret's place, under the 13th character of the tag
   kUnquotedMessageBase,
-  kBoardNotFound,             // value: the board name
+  kBoardNotFound,  // value: the board name
   kSurplusText,
-  kLongBoardName,             // count: the length of the trimmed board name
+  kLongBoardName,  // count: the length of the trimmed board name
 };
 
 // Views into the run's current line and values: valid only during the report() call.
