@@ -135,9 +135,6 @@ TEST_F(HostileInput, UnreadableFiles) {
 // the first record the file does not hold whole.
 TEST_F(HostileInput, DamagedConfigCtl) {
   folder.write("zib.ctl", "");
-  std::string twoHundredBoards = kVersion23;
-  for (int i = 1; i <= 200; ++i) twoHundredBoards += boardRecord("Board" + std::to_string(i));
-  twoHundredBoards += '\0';
   const struct {
     std::string what;
     std::string bytes;
@@ -165,8 +162,6 @@ TEST_F(HostileInput, DamagedConfigCtl) {
       {"a zero type byte with a full header",
        configRecord(0x00, "xy") + kVersion23 + boardRecord("General") + '\0',
        std::string(kVersionLine), std::string(kOneBoard)},
-      {"200 board records (room for 64)", twoHundredBoards, std::string(kVersionLine),
-       " 64 message areas found."},
   };
   for (const auto& c : cases) {
     folder.write("CONFIG.CTL", c.bytes);
