@@ -75,7 +75,7 @@ EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
   if (key_.size() <= kInlineBytes) inlineWord_ = inlineWord(key_);
   const std::uint64_t hash =
       key_.size() <= kInlineBytes ? mix(inlineWord_) : mix(std::hash<std::string_view>{}(key_));
-  if ((used_ + 1) * 4 > slots_.size() * 3) grow();
+  if ((used_ + 1) * 16 > slots_.size() * 13) grow();
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
   for (; slots_[i].line != 0; i = (i + 1) & mask) {

@@ -3,11 +3,11 @@
 // a new one is compared with all earlier ones of equal value, in line order.
 //
 // Cost per line does not grow with the number held: an open-addressing hash table maps each
-// distinct value to the first line that held it. A slot takes 12 bytes and at most 3/4 of the
-// slots are used, so the table holds 16 to 32 bytes per distinct value, 48 at most while it
-// doubles. Keys of up to 7 bytes (numbers of up to about ten significant digits) sit in the slot
-// itself; longer ones go to an arena. The rare later twins of a value, and first lines beyond
-// 32 bits, are kept in side maps.
+// distinct value to the first line that held it. A slot takes 12 bytes and at most 13/16 of the
+// slots are used, so the table holds 15 to 30 bytes per distinct value, 45 at most while it
+// doubles (old and new slots side by side). Keys of up to 7 bytes (numbers of up to about ten
+// significant digits) sit in the slot itself; longer ones go to an arena. The rare later twins
+// of a value, and first lines beyond 32 bits, are kept in side maps.
 #pragma once
 
 #include <cstdint>
