@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   zovida::MemoryFileSystem folder;
   folder.addFile("CONFIG.CTL", std::string(reinterpret_cast<const char*>(data), size));
   folder.addFile("ZIB.CTL", "");
-  const zovida::fuzz::WholeRun run = zovida::fuzz::runWhole(folder, {}, {});
+  const auto run = zovida::harness::runChecker(folder);
   zovida::fuzz::requireSoundRun(run, 0);
   zovida::fuzz::require(run.exitCode == 0, "a present CONFIG.CTL never ends the run");
   zovida::fuzz::require(run.snapshots.size() == 1, "no key wait");

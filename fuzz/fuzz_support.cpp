@@ -4,11 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/run.h"
-#include "platform/break_flag.h"
-#include "platform/headless.h"
-#include "platform/memory_keyboard.h"
-#include "platform/run_ended.h"
 #include "platform/shown_text_test_support.h"
 
 namespace zovida::fuzz {
@@ -39,35 +34,13 @@ void require(bool condition, const char* what) {
   std::abort();
 }
 
-WholeRun runWhole(const FileSystem& folder, std::string_view typedAhead,
-                  std::string_view promptKeys) {
-  clearBreak();
-  MemoryKeyboard keyboard(typedAhead, promptKeys);
-  SnapshotDisplay display;
-  Screen screen;
-  Console console(screen, keyboard, display);
-  WholeRun result;
-  {
-    Run run(console, folder, "");
-    try {
-      run.execute();
-    } catch (const RunEnded& ended) {
-      result.exitCode = ended.exitCode;
-    }
-    result.errorCount = run.errorCount;
-    result.hostBoards = run.hostBoards;
-  }
-  display.runEnded(screen);
-  result.snapshots = display.snapshots();
-  result.cursor = screen.cursor();
-  return result;
-}
-
-void requireSoundRun(const WholeRun& run, std::size_t keyBytes) {
+void requireSoundRun(const harness::RunOutcome& run, std::size_t keyBytes) {
   require(run.exitCode == 0 || run.exitCode == 1 || run.exitCode == 2, "exit code 0, 1 or 2");
-  require(run.cursor.row >= 1 && run.cursor.row <= kScreenRows && run.cursor.column >= 1 &&
-              run.cursor.column <= kScreenColumns,
-          "cursor on the screen");
+  for (const Cursor& cursor : run.cursors) {
+    require(cursor.row >= 1 && cursor.row <= kScreenRows && cursor.column >= 1 &&
+                cursor.column <= kScreenColumns,
+            "cursor on the screen");
+  }
   for (const std::string& snapshot : run.snapshots) requireCleanSnapshot(snapshot);
   const std::size_t keyWaits = run.snapshots.size() - 1;
   require(keyWaits <= keyBytes + 1, "no more key waits than keys + 1");

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Something for the path keywords to find.
   folder.addFolder("TEMP");
   folder.addFile("NEWS.TXT", "news");
-  const zovida::fuzz::WholeRun run = zovida::fuzz::runWhole(folder, typedAhead, promptKeys);
+  const auto run = zovida::harness::runChecker(folder, "", typedAhead, promptKeys);
   zovida::fuzz::requireSoundRun(run, typedAhead.size() + promptKeys.size());
   return 0;
 }

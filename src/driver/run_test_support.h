@@ -24,6 +24,7 @@ struct RunOutcome {
   std::vector<Cursor> cursors;
   Cursor cursor;
   long errorCount = 0;
+  HostBoardList hostBoards;
   const std::string& finalScreen() const { return snapshots.back(); }
 };
 
@@ -60,6 +61,7 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
       outcome.exitCode = ended.exitCode;
     }
     outcome.errorCount = run.errorCount;
+    outcome.hostBoards = run.hostBoards;
   }
   display.runEnded(screen);
   outcome.snapshots = display.snapshots();
