@@ -1,53 +1,34 @@
 // The real executable in headless mode: arguments, keys on standard input, snapshots on
 // standard output, the exit code.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "checks/check_test_support.h"
+#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {
 namespace {
 
-namespace fs = std::filesystem;
-
 class HeadlessBinary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zovida-main-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
+  void write(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
 
   // Runs the checker in the folder (or its subfolder) with keys on standard input; returns its
   // standard output.
-  std::string run(const std::string& arguments, const std::string& keys, int& exitCode,
-                  const std::string& subfolder = ".", const std::string& environment = "") {
-    write(".keys", keys);
-    const std::string command = "cd '" + (folder_ / subfolder).string() + "' && " + environment +
-                                " " + ZOVIDA_BINARY + " " + arguments + " < '" +
-                                (folder_ / ".keys").string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-    exitCode = WEXITSTATUS(pclose(pipe));
-    return output;
+  std::string run(std::vector<std::string> arguments, const std::string& keys, int& exitCode,
+                  const std::string& subfolder = ".", std::vector<std::string> environment = {}) {
+    arguments.insert(arguments.begin(), ZOVIDA_BINARY);
+    const ProgramOutcome outcome =
+        runProgram(folder_.at(subfolder),
+                   ProgramRun{std::move(arguments), keys, false, std::move(environment)});
+    exitCode = outcome.exitCode;
+    return outcome.output;
   }
 
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(HeadlessBinary, SnapshotsAtEachPromptAndAtTheEnd) {
@@ -56,7 +37,7 @@ TEST_F(HeadlessBinary, SnapshotsAtEachPromptAndAtTheEnd) {
   int exitCode = -1;
   // Every key is typed ahead: the two records of CONFIG.CTL and the poll after line 1 swallow
   // "abx", "c" answers the report of line 2, and standard input is then used up: line 3 stops.
-  const std::string output = run("", "abxc", exitCode);
+  const std::string output = run({}, "abxc", exitCode);
   EXPECT_EQ(exitCode, 0);
   const auto body = [](long line) {
     return std::vector<std::string>{
@@ -76,7 +57,7 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   write("CONFIG.CTL", configCtlWithBoards({}));
   write("my file.ctl", "");
   int exitCode = -1;
-  const std::string output = run("'  my' file.ctl", "", exitCode);
+  const std::string output = run({"  my", "file.ctl"}, "", exitCode);
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(output,
             screenOf({"ZOVIDA 0.4",
@@ -85,12 +66,12 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
 }
 
 TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {
-  fs::create_directories(folder_ / "bbs" / "temp");
+  std::filesystem::create_directories(folder_.at("bbs") / "temp");
   write("bbs/Config.Ctl", configCtlWithBoards({"General"}));
   write("bbs/Zib.Ctl", "TEMPDIR C:\\BBS\\TEMP\r\nnews c:\\bbs\\news.txt\r\n");
   int exitCode = -1;
-  const std::string output =
-      run("'c:\\bbs\\zib.ctl'", "ab", exitCode, "bbs", "ZOVIDA_DRIVE_C='" + folder_.string() + "'");
+  const std::string output = run({"c:\\bbs\\zib.ctl"}, "ab", exitCode, "bbs",
+                                 {"ZOVIDA_DRIVE_C=" + folder_.path().string()});
   EXPECT_EQ(exitCode, 0);
   // TEMPDIR passes; NEWS names a missing file; the prompt finds no key left and stops.
   const auto screen = [](const std::string& answer) {
@@ -114,7 +95,7 @@ TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {
 TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {
   write("zib.ctl", "");
   int exitCode = -1;
-  const std::string output = run("", "", exitCode);
+  const std::string output = run({}, "", exitCode);
   EXPECT_EQ(exitCode, 2);
   EXPECT_EQ(output, screenOf({"ZOVIDA 0.4", "WARNING: CONFIG.CTL is not found."}));
 }

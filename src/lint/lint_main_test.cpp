@@ -1,15 +1,14 @@
 // The real zedoruru-lint: exit statuses, standard error, folders and formats chosen by output.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "driver/run_test_support.h"
+#include "platform/shell_test_support.h"
+#include "platform/temporary_folder_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -24,18 +23,9 @@ struct Outcome {
 
 class LintBinary : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zovida-lint-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
+  void write(const std::string& name, const std::string& bytes) { folder_.write(name, bytes); }
   std::string read(const std::string& name) {
-    std::ifstream file(folder_ / name, std::ios::binary);
+    std::ifstream file(folder_.at(name), std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -43,19 +33,16 @@ class LintBinary : public ::testing::Test {
 
   // Runs the lint in the folder with environment settings and arguments, output to a pipe.
   Outcome lint(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "cd '" + folder_.string() + "' && " + environment + " " +
-                                ZOVIDA_LINT_BINARY + " " + arguments + " 2> .errors";
-    FILE* pipe = popen(command.c_str(), "r");
     Outcome outcome;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) outcome.output.append(buffer, got);
-    outcome.exitCode = WEXITSTATUS(pclose(pipe));
+    outcome.output =
+        commandOutput("cd " + shellQuoted(folder_.path().string()) + " && " + environment + " " +
+                          ZOVIDA_LINT_BINARY + " " + arguments + " 2> .errors",
+                      &outcome.exitCode);
     outcome.errors = read(".errors");
     return outcome;
   }
 
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(LintBinary, CleanFileExitsWithZero) {
@@ -73,7 +60,7 @@ TEST_F(LintBinary, CleanFileExitsWithZero) {
 TEST_F(LintBinary, CannotCheckExitsWithTwo) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("zib.ctl", "");
-  fs::create_directory(folder_ / "SUB");
+  fs::create_directory(folder_.at("SUB"));
   write("SUB/zib.ctl", "");  // but no CONFIG.CTL there
   const struct {
     std::string arguments;

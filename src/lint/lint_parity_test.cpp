@@ -11,6 +11,7 @@
 #include "driver/run_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"
+#include "platform/shell_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -57,16 +58,6 @@ TEST(LintParity, SameProblemsInTheSameOrderInProcess) {
         << file;
     EXPECT_EQ(result.status, listed.empty() ? LintStatus::kClean : LintStatus::kFound);
   }
-}
-
-std::string commandOutput(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  pclose(pipe);
-  return output;
 }
 
 TEST(LintParity, SameProblemsBetweenTheExecutables) {

@@ -11,26 +11,12 @@
 #include <string>
 #include <thread>
 
+#include "platform/shell_test_support.h"
+
 namespace zovida::e2e {
 
-// Single-quotes text for the shell.
-inline std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Runs a shell command; returns its standard output.
-inline std::string commandOutput(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
-  std::string output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  pclose(pipe);
-  return output;
-}
+using harness::commandOutput;
+using harness::shellQuoted;
 
 inline bool tmuxAvailable() { return std::system("tmux -V >/dev/null 2>&1") == 0; }
 
