@@ -25,7 +25,8 @@ class GccFormat : public DiagnosticFormat {
 }  // namespace
 
 std::string locationOf(std::string_view file, const Diagnostic& diagnostic) {
-  return std::string(file) + ":" + std::to_string(diagnostic.line) + ":" +
+  // A file name is shown as given, but never as a control sequence.
+  return withControlGlyphs(file) + ":" + std::to_string(diagnostic.line) + ":" +
          std::to_string(diagnostic.column) + ": ";
 }
 

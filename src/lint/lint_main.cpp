@@ -14,6 +14,8 @@
 #include "lint/lint_file.h"
 #include "lint/lint_options.h"
 #include "platform/caching_file_system.h"
+#include "platform/cp437.h"
+#include "platform/cp437.h"
 #include "platform/posix_file_system.h"
 
 namespace {
@@ -26,7 +28,8 @@ constexpr std::size_t kOutputBuffer = 1 << 16;
 
 int failWith(const std::string& message) {
   std::fflush(stdout);
-  std::fprintf(stderr, "zedoruru-lint: %s\n", message.c_str());
+  // Messages quote file names and options: never let them reach a terminal as control codes.
+  std::fprintf(stderr, "zedoruru-lint: %s\n", zovida::withControlGlyphs(message).c_str());
   return kCannotCheck;
 }
 

@@ -45,6 +45,16 @@ class LintBinary : public ::testing::Test {
   TemporaryFolder folder_;
 };
 
+TEST_F(LintBinary, FileNamesNeverReachTheOutputAsControlCodes) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("x\x1b[2J.ctl", "SYSID ABCDEFGHI\r\n");
+  const Outcome found = lint("--format=gcc \"$(printf 'x\\033[2J.ctl')\"");
+  EXPECT_EQ(found.exitCode, 1);
+  EXPECT_TRUE(found.output.starts_with("x←[2J.ctl:1:15: error: SYSID")) << found.output;
+  const Outcome missing = lint("\"$(printf 'gone\\033]0;title\\007.ctl')\"");
+  EXPECT_EQ(missing.errors, "zedoruru-lint: File not found: gone←]0;title•.ctl\n");
+}
+
 TEST_F(LintBinary, CleanFileExitsWithZero) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("zib.ctl", "SYSNAME Board\r\nRESTRICT\r\nENDRESTRICT\r\n");
