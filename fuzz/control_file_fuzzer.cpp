@@ -10,27 +10,12 @@
 
 #include "fuzz_support.h"
 #include "platform/control_file.h"
+#include "platform/trickle_stream_test_support.h"
 
 namespace {
 
 using zovida::fuzz::require;
-
-class TrickleStream : public zovida::ByteStream {
- public:
-  TrickleStream(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::min({size, step_, bytes_.size() - position_});
-    bytes_.copy(buffer, count, position_);
-    position_ += count;
-    return count;
-  }
-  std::uint64_t length() const override { return bytes_.size(); }
-
- private:
-  std::string_view bytes_;
-  std::size_t step_;
-  std::size_t position_ = 0;
-};
+using zovida::harness::TrickleStream;
 
 // The reading rule, byte by byte: the file ends at its first Ctrl-Z; a CR ends a line and takes
 // a LF right after it along; a last line needs no terminator.

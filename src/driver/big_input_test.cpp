@@ -11,9 +11,6 @@
 namespace zovida::harness {
 namespace {
 
-constexpr std::string_view kBanner = "ZOVIDA 0.4";
-constexpr std::string_view kVersionLine =
-    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 
 std::string msgAreaLine(long number) {
   return "MSGAREA " + std::to_string(number) + " TAG" + std::to_string(number) + " \"General\"\r\n";

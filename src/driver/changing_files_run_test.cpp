@@ -16,9 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kBanner = "ZOVIDA 0.4";
-constexpr std::string_view kVersionLine =
-    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 
 TEST(ChangingFiles, ConfigCtlShrinksWhileItIsRead) {
   TemporaryFolder folder;

@@ -19,9 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kBanner = "ZOVIDA 0.4";
-constexpr std::string_view kVersionLine =
-    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 constexpr std::string_view kOneBoard = " 1 message areas found.";
 
 std::string boardRecord(std::string_view name) {

@@ -7,9 +7,6 @@
 namespace zovida::harness {
 namespace {
 
-constexpr std::string_view kBanner = "ZOVIDA 0.4";
-constexpr std::string_view kVersionLine =
-    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 
 TEST(StartUp, DefaultNameIsFoundAndShownAsStored) {
   const auto outcome = runChecker(boardFolder("SYSNAME x\r\n", {"General", "Sales"}));

@@ -16,6 +16,11 @@
 
 namespace zovida::harness {
 
+// The first two rows of every run's screen with a CONFIG.CTL of version 2.3.
+inline constexpr std::string_view kBanner = "ZOVIDA 0.4";
+inline constexpr std::string_view kVersionLine =
+    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
+
 struct RunOutcome {
   int exitCode = -1;
   // A snapshot at every key wait (a prompt) and the final screen last.

@@ -5,28 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_file_system.h"
+#include "platform/trickle_stream_test_support.h"
 
 namespace zovida {
 namespace {
 
-// A stream that hands out its bytes a few at a time, so lines and CR LF pairs straddle reads.
-class TrickleStream : public ByteStream {
- public:
-  TrickleStream(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::min({size, step_, bytes_.size() - position_});
-    bytes_.copy(buffer, count, position_);
-    position_ += count;
-    return count;
-  }
-  std::uint64_t length() const override { return bytes_.size(); }
-
- private:
-  std::string bytes_;
-  std::size_t step_;
-  std::size_t position_ = 0;
-};
+using harness::TrickleStream;
 
 std::vector<std::string> readAll(const std::string& bytes, std::size_t step) {
   ControlFileReader reader(std::make_unique<TrickleStream>(bytes, step));
