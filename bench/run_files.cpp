@@ -189,15 +189,23 @@ int main(int argc, char** argv) {
                   static_cast<double>(run.peakKilobytes - peakFewAreas) * 1024.0 / 90000.0);
     }
   }
-  double onTerminal = -1;
-  for (int i = 0; i < kRepeats; ++i) {
-    const double seconds = runOnTerminal(checker, folder, "mixed-1e6.ctl");
-    if (seconds > 0 && (onTerminal < 0 || seconds < onTerminal)) onTerminal = seconds;
-  }
-  const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys).seconds;
-  if (onTerminal > 0) {
-    std::printf("terminal under tmux, mixed-1e6.ctl: %.1f ms, %.2fx the headless run (%.1f ms)\n",
-                onTerminal * 1e3, onTerminal / headless, headless * 1e3);
+  // Both runs less their own start-up (for the terminal, tmux's start counts in it).
+  const auto bestOnTerminal = [&](const char* file) {
+    double result = -1;
+    for (int i = 0; i < kRepeats; ++i) {
+      const double seconds = runOnTerminal(checker, folder, file);
+      if (seconds > 0 && (result < 0 || seconds < result)) result = seconds;
+    }
+    return result;
+  };
+  const double onTerminal = bestOnTerminal("mixed-1e6.ctl");
+  const double terminalStartUp = bestOnTerminal("empty.ctl");
+  const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys).seconds - startUp;
+  if (onTerminal > 0 && terminalStartUp > 0) {
+    const double reading = onTerminal - terminalStartUp;
+    std::printf("terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
+                "headless run (%.1f ms less start-up)\n",
+                onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
   } else {
     std::printf("terminal under tmux: not measured (tmux missing or failed)\n");
   }

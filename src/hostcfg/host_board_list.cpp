@@ -65,16 +65,36 @@ HostBoardList::PackedName HostBoardList::pack(std::string_view name) {
   return packed;
 }
 
+std::array<HostBoardList::PackedName, HostBoardList::kSlots> HostBoardList::emptySlots() {
+  std::array<PackedName, kSlots> slots;
+  for (PackedName& slot : slots) slot.length = kNoName;
+  return slots;
+}
+
+std::size_t HostBoardList::slotOf(const PackedName& name) {
+  const std::uint64_t mixed =
+      (name.high * 0x9E3779B97F4A7C15ULL) ^ (name.low * 0xC2B2AE3D27D4EB4FULL) ^ name.length;
+  return static_cast<std::size_t>(mixed >> 57) % kSlots;  // the 7 best-mixed bits
+}
+
 void HostBoardList::add(std::string_view name) {
   names_.emplace_back(name);
   const PackedName packed = pack(name);
-  sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), packed), packed);
+  std::size_t i = slotOf(packed);
+  for (; slots_[i].length != kNoName; i = (i + 1) % kSlots) {
+    if (slots_[i] == packed) return;  // the same name twice: one slot serves both
+  }
+  slots_[i] = packed;
 }
 
 bool HostBoardList::holds(std::string_view name) const {
   // Entries have at most 16 bytes, so a longer name is held by none.
-  return name.size() <= kBoardNameSize &&
-         std::binary_search(sorted_.begin(), sorted_.end(), pack(name));
+  if (name.size() > kBoardNameSize) return false;
+  const PackedName packed = pack(name);
+  for (std::size_t i = slotOf(packed); slots_[i].length != kNoName; i = (i + 1) % kSlots) {
+    if (slots_[i] == packed) return true;
+  }
+  return false;
 }
 
 void loadHostBoardList(Run& run) {

@@ -5,7 +5,7 @@
 // stops the reading.
 #pragma once
 
-#include <compare>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,13 +35,18 @@ class HostBoardList {
   struct PackedName {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
-    std::size_t length = 0;
-    auto operator<=>(const PackedName&) const = default;
+    std::size_t length = 0;  // kNoName in an empty slot
+    bool operator==(const PackedName&) const = default;
   };
+  static constexpr std::size_t kNoName = ~std::size_t{0};
+  // Twice the capacity, so a look-up of every MSGAREA line probes a slot or two.
+  static constexpr std::size_t kSlots = 2 * kHostBoardCapacity;
   static PackedName pack(std::string_view name);
+  static std::size_t slotOf(const PackedName& name);
 
   std::vector<std::string> names_;
-  std::vector<PackedName> sorted_;  // the entries packed and sorted, for every MSGAREA line
+  std::array<PackedName, kSlots> slots_ = emptySlots();  // the entries, hashed
+  static std::array<PackedName, kSlots> emptySlots();
 };
 
 // Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two
