@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kBoards = 64;
 constexpr int kRepeats = 3;
+constexpr int kShortRunRepeats = 15;
 
 std::string boardName(int i) { return "Board " + std::to_string(i); }
 
@@ -108,10 +109,11 @@ Measure runOnce(const std::vector<std::string>& argv, const fs::path& folder,
   return m;
 }
 
-// The best of a few runs: the least disturbed by the rest of the machine.
-Measure best(const std::vector<std::string>& argv, const fs::path& folder, const fs::path& input) {
+// The best of a few runs (more for short ones): the least disturbed by the rest of the machine.
+Measure best(const std::vector<std::string>& argv, const fs::path& folder, const fs::path& input,
+             int repeats = kRepeats) {
   Measure result = runOnce(argv, folder, input);
-  for (int i = 1; i < kRepeats; ++i) {
+  for (int i = 1; i < repeats; ++i) {
     const Measure m = runOnce(argv, folder, input);
     if (m.seconds < result.seconds) result.seconds = m.seconds;
     result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
@@ -166,7 +168,7 @@ int main(int argc, char** argv) {
   };
   // The fixed cost of a run (process start, CONFIG.CTL) is taken off the time per line.
   std::ofstream(folder / "empty.ctl");
-  const double startUp = best({checker, "empty.ctl"}, folder, noKeys).seconds;
+  const double startUp = best({checker, "empty.ctl"}, folder, noKeys, kShortRunRepeats).seconds;
   std::printf("start-up of a run (empty control file): %.2f ms\n", startUp * 1e3);
   std::printf("%-22s %9s %10s %9s %10s %9s %9s\n", "file", "lines", "time ms", "ns/line",
               "peak KiB", "wc ms", "x wc -l");
@@ -175,8 +177,10 @@ int main(int argc, char** argv) {
   for (const File& file : files) {
     const fs::path path = folder / file.name;
     writeControlFile(path, file.lines, file.distinctAreas, file.reportEvery);
-    const Measure run = best({checker, file.name}, folder, file.reportEvery > 0 ? keys : noKeys);
-    const Measure wc = best({"wc", "-l", file.name}, folder, noKeys);
+    const int repeats = file.lines < 1000000 ? kShortRunRepeats : kRepeats;
+    const Measure run =
+        best({checker, file.name}, folder, file.reportEvery > 0 ? keys : noKeys, repeats);
+    const Measure wc = best({"wc", "-l", file.name}, folder, noKeys, repeats);
     const double nsPerLine =
         std::max(run.seconds - startUp, 0.0) * 1e9 / static_cast<double>(file.lines);
     std::printf("%-22s %9ld %10.1f %9.1f %10ld %9.1f %9.1f%s\n", file.name, file.lines,

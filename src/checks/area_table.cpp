@@ -1,6 +1,8 @@
 #include "checks/area_table.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <functional>
 
 #include "checks/numeric_value.h"
@@ -12,6 +14,7 @@ constexpr std::size_t kInlineBytes = 7;
 constexpr std::uint64_t kInArena = std::uint64_t{1} << 63;
 constexpr std::size_t kFirstCapacity = 64;
 constexpr std::uint32_t kLineAside = 0xFFFFFFFF;
+constexpr std::size_t kDenseSpread = 4;
 
 // A key of at most 7 bytes, its length in the top byte (below 0x80, so never kInArena).
 std::uint64_t inlineWord(std::string_view key) {
@@ -27,6 +30,29 @@ std::uint64_t mix(std::uint64_t x) {
   x *= 0xc4ceb9fe1a85ec53ULL;
   x ^= x >> 33;
   return x;
+}
+
+// The whole number an inline key stands for (nibbles: sign, digits, terminator, exponent sign,
+// exponent digits), or nothing for a fraction, a negative number or one of 20 digits or more
+// (a short key such as 1E64 can stand for a number far beyond 64 bits).
+std::optional<std::uint64_t> wholeNumberOf(std::uint64_t word) {
+  const std::size_t nibbles = 2 * static_cast<std::size_t>(word >> 56);
+  const auto nibble = [word](std::size_t i) {
+    const auto byte = static_cast<unsigned>((word >> (8 * (i / 2))) & 0xFF);
+    return i % 2 == 0 ? byte >> 4 : byte & 0xF;
+  };
+  if (nibbles == 0) return 0;
+  if (nibble(0) != 0) return std::nullopt;
+  std::uint64_t value = 0;
+  std::size_t digits = 0;
+  std::size_t i = 1;
+  for (; i < nibbles && nibble(i) != 0xF; ++i, ++digits) value = value * 10 + nibble(i);
+  if (i + 1 >= nibbles || nibble(i + 1) != 0) return std::nullopt;
+  std::size_t exponent = 0;
+  for (i += 2; i < nibbles && nibble(i) != 0xF; ++i) exponent = exponent * 10 + nibble(i);
+  if (exponent < digits || exponent > 19) return std::nullopt;
+  for (; digits < exponent; ++digits) value *= 10;
+  return value;
 }
 
 }  // namespace
@@ -70,9 +96,57 @@ void AreaTable::grow() {
   }
 }
 
+void AreaTable::extendDense(std::uint64_t number) {
+  std::size_t size = std::max<std::size_t>(dense_.size() * 2, kFirstCapacity);
+  while (size <= number) size *= 2;
+  // Only while at least one in four of the numbers below the new end is held.
+  if (size > kDenseSpread * (distinctValues() + 1)) return;
+  dense_.resize(size, 0);
+  // The whole numbers that the dense range now covers leave the hash table.
+  std::vector<Slot> old(slots_.size());
+  old.swap(slots_);
+  used_ = 0;
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& slot : old) {
+    if (slot.line == 0) continue;
+    if ((slot.word() & kInArena) == 0) {
+      if (const auto held = wholeNumberOf(slot.word()); held && *held < size) {
+        dense_[*held] = slot.line;
+        ++denseUsed_;
+        continue;
+      }
+    }
+    std::size_t i = hashOf(slot.word()) & mask;
+    while (slots_[i].line != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+    ++used_;
+  }
+}
+
+EarlierLines AreaTable::holdDense(std::uint64_t number, long line) {
+  std::uint32_t& first = dense_[number];
+  if (first == 0) {
+    const bool aside = line >= static_cast<long>(kLineAside);
+    if (aside) firstLinesAside_.emplace(inlineWord_, line);
+    first = aside ? kLineAside : static_cast<std::uint32_t>(line);
+    ++denseUsed_;
+    return {};
+  }
+  const long firstLine = first == kLineAside ? firstLinesAside_.at(inlineWord_) : first;
+  std::vector<long>& more = laterTwins_[inlineWord_];
+  more.push_back(line);
+  return EarlierLines{firstLine, std::span<const long>(more.data(), more.size() - 1)};
+}
+
 EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
   assignNumericKey(areaNumber, key_);
-  if (key_.size() <= kInlineBytes) inlineWord_ = inlineWord(key_);
+  if (key_.size() <= kInlineBytes) {
+    inlineWord_ = inlineWord(key_);
+    if (const auto number = wholeNumberOf(inlineWord_)) {
+      if (*number >= dense_.size()) extendDense(*number);
+      if (*number < dense_.size()) return holdDense(*number, line);
+    }
+  }
   const std::uint64_t hash =
       key_.size() <= kInlineBytes ? mix(inlineWord_) : mix(std::hash<std::string_view>{}(key_));
   if ((used_ + 1) * 16 > slots_.size() * 13) grow();
@@ -96,7 +170,8 @@ EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
 }
 
 std::size_t AreaTable::bytesHeld() const {
-  std::size_t bytes = slots_.capacity() * sizeof(Slot) + arena_.capacity();
+  std::size_t bytes = slots_.capacity() * sizeof(Slot) + arena_.capacity() +
+                      dense_.capacity() * sizeof(std::uint32_t);
   for (const auto& [first, more] : laterTwins_)
     bytes += sizeof first + more.capacity() * sizeof(long);
   return bytes;

@@ -2,7 +2,10 @@
 // Every line's area number is held, without a cap, by its numeric value (checks/numeric_value.h);
 // a new one is compared with all earlier ones of equal value, in line order.
 //
-// Cost per line does not grow with the number held: an open-addressing hash table maps each
+// Cost per line does not grow with the number held. Whole numbers below a bound are held by
+// value in a dense array of first lines (4 bytes each), extended only while at least one in four
+// of its entries is used, so area numbers given in order cost 4 to 16 bytes each and walk the
+// memory in order. Every other value is in an open-addressing hash table that maps each
 // distinct value to the first line that held it. A slot takes 12 bytes and at most 13/16 of the
 // slots are used, so the table holds 15 to 30 bytes per distinct value, 45 at most while it
 // doubles (old and new slots side by side). Keys of up to 7 bytes (numbers of up to about ten
@@ -31,7 +34,7 @@ class AreaTable {
   // whose area number has the same numeric value. The result is valid until the next call.
   EarlierLines hold(std::string_view areaNumber, long line);
 
-  std::size_t distinctValues() const { return used_; }
+  std::size_t distinctValues() const { return used_ + denseUsed_; }
   // Bytes held by the table's own storage.
   std::size_t bytesHeld() const;
 
@@ -48,9 +51,16 @@ class AreaTable {
   bool matches(std::uint64_t word) const;
   std::uint64_t storeKey();
   void grow();
+  // Makes the dense range reach past number, if the numbers held stay dense enough.
+  void extendDense(std::uint64_t number);
+  EarlierLines holdDense(std::uint64_t number, long line);
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
+  // First lines of the whole numbers below dense_.size(), by value (0: none); such numbers are
+  // never in slots_.
+  std::vector<std::uint32_t> dense_;
+  std::size_t denseUsed_ = 0;
   std::string arena_;  // length-prefixed keys longer than 7 bytes
   std::unordered_map<std::uint64_t, long> firstLinesAside_;
   std::unordered_map<std::uint64_t, std::vector<long>> laterTwins_;

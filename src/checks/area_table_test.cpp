@@ -47,6 +47,33 @@ TEST(AreaTable, ManyValuesStayFoundAndSmall) {
   EXPECT_LE(table.bytesHeld() / table.distinctValues(), 48u);
 }
 
+// Whole numbers held densely by value take over those the hash table held before them.
+TEST(AreaTable, NumbersMoveToTheDenseRangeWithTheirLines) {
+  AreaTable table;
+  constexpr long kFar = 5'000'000'000;
+  EXPECT_TRUE(earlierLines(table, "500", 1).empty());
+  EXPECT_TRUE(earlierLines(table, "700", kFar).empty());
+  EXPECT_TRUE(earlierLines(table, "1.5", 2).empty());
+  long line = 2;
+  for (long n = 1; n <= 1000; ++n) {
+    const std::vector<long> expected =
+        n == 500 ? std::vector<long>{1} : n == 700 ? std::vector<long>{kFar} : std::vector<long>{};
+    ASSERT_EQ(earlierLines(table, std::to_string(n), ++line), expected) << n;
+  }
+  EXPECT_EQ(earlierLines(table, "500.0", ++line), (std::vector<long>{1, 502}));
+  EXPECT_EQ(earlierLines(table, "&H2BC", ++line), (std::vector<long>{kFar, 702}));
+  EXPECT_EQ(earlierLines(table, "15E-1", ++line), (std::vector<long>{2}));
+  // 10^64 is 0 modulo 2^64: it must not pass for the value 0, nor 1E20 for another number.
+  const long huge = ++line;
+  EXPECT_TRUE(earlierLines(table, "1E64", huge).empty());
+  EXPECT_TRUE(earlierLines(table, "0", ++line).empty());
+  EXPECT_EQ(earlierLines(table, "10E63", ++line), (std::vector<long>{huge}));
+  const long twentyDigits = ++line;
+  EXPECT_TRUE(earlierLines(table, "1E19", twentyDigits).empty());
+  EXPECT_EQ(earlierLines(table, "10000000000000000000", ++line), (std::vector<long>{twentyDigits}));
+  EXPECT_EQ(table.distinctValues(), 1004u);
+}
+
 TEST(AreaTable, LinesBeyondThirtyTwoBits) {
   AreaTable table;
   constexpr long kFar = 5'000'000'000;
