@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <functional>
+#include <optional>
 
 #include "checks/numeric_value.h"
 
@@ -97,10 +97,13 @@ void AreaTable::grow() {
 }
 
 void AreaTable::extendDense(std::uint64_t number) {
+  // Only while at least one in four of the numbers below the new end is held. Checked first on
+  // the number itself, so a huge one never doubles the size past 64 bits.
+  const std::size_t limit = kDenseSpread * (distinctValues() + 1);
+  if (number >= limit) return;
   std::size_t size = std::max<std::size_t>(dense_.size() * 2, kFirstCapacity);
   while (size <= number) size *= 2;
-  // Only while at least one in four of the numbers below the new end is held.
-  if (size > kDenseSpread * (distinctValues() + 1)) return;
+  if (size > limit) return;
   dense_.resize(size, 0);
   // The whole numbers that the dense range now covers leave the hash table.
   std::vector<Slot> old(slots_.size());

@@ -56,8 +56,9 @@ TEST(AreaTable, NumbersMoveToTheDenseRangeWithTheirLines) {
   EXPECT_TRUE(earlierLines(table, "1.5", 2).empty());
   long line = 2;
   for (long n = 1; n <= 1000; ++n) {
-    const std::vector<long> expected =
-        n == 500 ? std::vector<long>{1} : n == 700 ? std::vector<long>{kFar} : std::vector<long>{};
+    const std::vector<long> expected = n == 500   ? std::vector<long>{1}
+                                       : n == 700 ? std::vector<long>{kFar}
+                                                  : std::vector<long>{};
     ASSERT_EQ(earlierLines(table, std::to_string(n), ++line), expected) << n;
   }
   EXPECT_EQ(earlierLines(table, "500.0", ++line), (std::vector<long>{1, 502}));
@@ -71,7 +72,11 @@ TEST(AreaTable, NumbersMoveToTheDenseRangeWithTheirLines) {
   const long twentyDigits = ++line;
   EXPECT_TRUE(earlierLines(table, "1E19", twentyDigits).empty());
   EXPECT_EQ(earlierLines(table, "10000000000000000000", ++line), (std::vector<long>{twentyDigits}));
-  EXPECT_EQ(table.distinctValues(), 1004u);
+  // Whole numbers beyond 2^63 are far from the dense range.
+  const long beyond63Bits = ++line;
+  EXPECT_TRUE(earlierLines(table, "95E17", beyond63Bits).empty());
+  EXPECT_EQ(earlierLines(table, "9500000000000000000", ++line), (std::vector<long>{beyond63Bits}));
+  EXPECT_EQ(table.distinctValues(), 1005u);
 }
 
 TEST(AreaTable, LinesBeyondThirtyTwoBits) {
