@@ -10,6 +10,11 @@
 namespace zovida {
 namespace {
 
+struct KeywordTest {
+  std::string_view keyword;
+  void (*check)(Run&);  // nullptr: the keyword is accepted without a check
+};
+
 template <const char* Label>
 void checkLabelledFile(Run& run) {
   checkNamedFileLine(run, Label);
@@ -52,8 +57,6 @@ struct ByFirstByte {
 };
 
 }  // namespace
-
-std::span<const KeywordTest> keywordTable() { return kTable; }
 
 void runKeywordChecks(Run& run, std::string_view normalizedLine) {
   if (normalizedLine.empty()) return;

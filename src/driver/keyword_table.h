@@ -3,19 +3,11 @@
 // word boundary needed). Every test runs on every line; no keyword is a prefix of another.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 namespace zovida {
 
 class Run;
-
-struct KeywordTest {
-  std::string_view keyword;
-  void (*check)(Run&);  // nullptr: the keyword is accepted without a check
-};
-
-std::span<const KeywordTest> keywordTable();
 
 // Runs, in table order, the check of every test that matches normalizedLine. Only tests whose
 // keyword begins with the line's first byte are tried, so a line costs a few comparisons.

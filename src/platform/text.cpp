@@ -23,13 +23,9 @@ constexpr std::array<unsigned char, 256> kUpper = makeUpperTable();
 
 unsigned char upperCaseByte(unsigned char byte) { return kUpper[byte]; }
 
-void upperCaseInPlace(std::string& text) {
-  for (char& c : text) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
-}
-
 std::string upperCase(std::string_view text) {
   std::string result(text);
-  upperCaseInPlace(result);
+  for (char& c : result) c = static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
   return result;
 }
 

@@ -13,7 +13,6 @@ inline constexpr char kBlank = ' ';
 
 unsigned char upperCaseByte(unsigned char byte);
 std::string upperCase(std::string_view text);
-void upperCaseInPlace(std::string& text);
 
 std::string_view trimLeadingBlanks(std::string_view text);
 std::string_view trimTrailingBlanks(std::string_view text);
