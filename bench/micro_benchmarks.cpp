@@ -8,10 +8,10 @@
 #include "checks/numeric_value.h"
 #include "driver/keyword_table.h"
 #include "driver/run_test_support.h"
-#include "platform/control_file.h"
-#include "platform/memory_file_system.h"
-#include "platform/number_item.h"
-#include "platform/text.h"
+#include "files/control_file.h"
+#include "files/memory_file_system.h"
+#include "screen/number_item.h"
+#include "base/text.h"
 
 namespace zovida {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/control_file.h"
-#include "platform/trickle_stream_test_support.h"
+#include "files/control_file.h"
+#include "files/trickle_stream_test_support.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/shown_text_test_support.h"
+#include "screen/shown_text_test_support.h"
 
 namespace zovida::fuzz {
 namespace {

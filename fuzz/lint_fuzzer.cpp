@@ -11,8 +11,8 @@
 #include "fuzz_support.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
-#include "platform/memory_file_system.h"
-#include "platform/shown_text_test_support.h"
+#include "files/memory_file_system.h"
+#include "screen/shown_text_test_support.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "checks/numeric_value.h"
 #include "driver/run_test_support.h"
 #include "fuzz_support.h"
-#include "platform/text.h"
+#include "base/text.h"
 
 namespace {
 

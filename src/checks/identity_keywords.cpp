@@ -4,7 +4,7 @@
 
 #include "checks/line_report.h"
 #include "driver/run.h"
-#include "platform/text.h"
+#include "base/text.h"
 
 namespace zovida {
 namespace {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "checks/check_test_support.h"
-#include "platform/posix_file_system.h"
+#include "files/posix_file_system.h"
 
 namespace zovida::harness {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "driver/run.h"
-#include "platform/text.h"
+#include "base/text.h"
 
 namespace zovida {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
-#include "platform/posix_file_system.h"
+#include "files/posix_file_system.h"
 
 namespace zovida::harness {
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/temporary_folder_test_support.h"
+#include "files/temporary_folder_test_support.h"
 
 namespace zovida::harness {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "driver/run_test_support.h"
-#include "platform/changing_stream_test_support.h"
-#include "platform/posix_file_system.h"
-#include "platform/temporary_folder_test_support.h"
+#include "files/changing_stream_test_support.h"
+#include "files/posix_file_system.h"
+#include "files/temporary_folder_test_support.h"
 
 namespace zovida::harness {
 namespace {

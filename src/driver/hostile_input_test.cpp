@@ -11,8 +11,8 @@
 
 #include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
-#include "platform/cp437.h"
-#include "platform/shown_text_test_support.h"
+#include "screen/cp437.h"
+#include "screen/shown_text_test_support.h"
 
 namespace zovida::harness {
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "driver/run.h"
-#include "platform/break_flag.h"
-#include "platform/caching_file_system.h"
-#include "platform/headless.h"
-#include "platform/memory_keyboard.h"
-#include "platform/posix_file_system.h"
-#include "platform/run_ended.h"
-#include "platform/stream_keyboard.h"
-#include "platform/terminal_front_end.h"
+#include "base/break_flag.h"
+#include "files/caching_file_system.h"
+#include "screen/headless.h"
+#include "keys/memory_keyboard.h"
+#include "files/posix_file_system.h"
+#include "base/run_ended.h"
+#include "keys/stream_keyboard.h"
+#include "terminal/front_end.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "driver/keyword_table.h"
-#include "platform/number_item.h"
-#include "platform/run_ended.h"
-#include "platform/text.h"
+#include "screen/number_item.h"
+#include "base/run_ended.h"
+#include "base/text.h"
 #include "report/screen_reporter.h"
 
 namespace zovida {

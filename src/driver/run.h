@@ -9,10 +9,10 @@
 
 #include "checks/area_table.h"
 #include "hostcfg/host_board_list.h"
-#include "platform/console.h"
-#include "platform/control_file.h"
-#include "platform/file_system.h"
-#include "platform/number_item.h"
+#include "screen/console.h"
+#include "files/control_file.h"
+#include "files/file_system.h"
+#include "screen/number_item.h"
 #include "report/report.h"
 
 namespace zovida {

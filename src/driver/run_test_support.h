@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "driver/run.h"
-#include "platform/break_flag.h"
-#include "platform/headless.h"
-#include "platform/memory_file_system.h"
-#include "platform/memory_keyboard.h"
-#include "platform/run_ended.h"
+#include "base/break_flag.h"
+#include "screen/headless.h"
+#include "files/memory_file_system.h"
+#include "keys/memory_keyboard.h"
+#include "base/run_ended.h"
 
 namespace zovida::harness {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "driver/run.h"
-#include "platform/config_bytes.h"
-#include "platform/run_ended.h"
-#include "platform/text.h"
+#include "files/config_bytes.h"
+#include "base/run_ended.h"
+#include "base/text.h"
 
 namespace zovida {
 namespace {

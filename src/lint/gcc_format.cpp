@@ -1,7 +1,7 @@
 #include <string>
 
 #include "lint/formats.h"
-#include "platform/cp437.h"
+#include "screen/cp437.h"
 
 namespace zovida {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "driver/run.h"
 #include "lint/lint_reporter.h"
-#include "platform/cp437.h"
-#include "platform/headless.h"
-#include "platform/memory_keyboard.h"
-#include "platform/run_ended.h"
-#include "platform/text.h"
+#include "screen/cp437.h"
+#include "screen/headless.h"
+#include "keys/memory_keyboard.h"
+#include "base/run_ended.h"
+#include "base/text.h"
 
 namespace zovida {
 namespace {

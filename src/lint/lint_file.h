@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "lint/diagnostic.h"
-#include "platform/file_system.h"
+#include "files/file_system.h"
 
 namespace zovida {
 

@@ -13,10 +13,10 @@
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "lint/lint_options.h"
-#include "platform/caching_file_system.h"
-#include "platform/cp437.h"
-#include "platform/cp437.h"
-#include "platform/posix_file_system.h"
+#include "files/caching_file_system.h"
+#include "screen/cp437.h"
+#include "screen/cp437.h"
+#include "files/posix_file_system.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "driver/run_test_support.h"
-#include "platform/shell_test_support.h"
-#include "platform/temporary_folder_test_support.h"
+#include "files/shell_test_support.h"
+#include "files/temporary_folder_test_support.h"
 
 namespace zovida::harness {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/number_item.h"
-#include "platform/text.h"
+#include "screen/number_item.h"
+#include "base/text.h"
 #include "report/report_text.h"
 
 namespace zovida {

@@ -11,7 +11,7 @@
 #include "driver/run_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"
-#include "platform/shell_test_support.h"
+#include "files/shell_test_support.h"
 
 namespace zovida::harness {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "lint/diagnostic.h"
 #include "lint/lint_message.h"
-#include "platform/memory_file_system.h"
+#include "files/memory_file_system.h"
 #include "report/report_text.h"
 
 namespace zovida::harness {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "driver/run.h"
-#include "platform/run_ended.h"
-#include "platform/text.h"
+#include "base/run_ended.h"
+#include "base/text.h"
 #include "report/report_text.h"
 
 namespace zovida {

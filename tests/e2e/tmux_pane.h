@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/shell_test_support.h"
+#include "files/shell_test_support.h"
 
 namespace zovida::e2e {
 

@@ -1,0 +1,33 @@
+#include "keys/stream_keyboard.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace zovida {
+
+bool StreamKeyboard::nextByte(unsigned char& byte) {
+  while (position_ == end_) {
+    if (ended_) return false;
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      ended_ = true;
+      return false;
+    }
+    position_ = 0;
+    end_ = static_cast<std::size_t>(got);
+  }
+  byte = buffer_[position_++];
+  return true;
+}
+
+std::optional<Key> StreamKeyboard::next() {
+  unsigned char byte;
+  if (!nextByte(byte)) return std::nullopt;
+  if (byte != 0) return Key::plain(byte);
+  unsigned char scan;
+  return nextByte(scan) ? Key::scan(scan) : Key::plain(0);
+}
+
+}  // namespace zovida

@@ -1,0 +1,33 @@
+// StreamKeyboard: keys read from a file descriptor (headless mode's standard input), each byte a
+// key, byte 0 and the byte after it one extended key. Every key counts as typed ahead: a poll
+// takes the next byte of the stream, reading (and if need be waiting for) more input, so the
+// outcome never depends on how fast the keys arrive. At the end of the stream no key is waiting,
+// and a wait reports that none can ever come. An endless stream (yes c) is read a chunk at a time.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "keys/keyboard.h"
+
+namespace zovida {
+
+class StreamKeyboard : public Keyboard {
+ public:
+  explicit StreamKeyboard(int fd) : fd_(fd) {}
+
+  std::optional<Key> poll() override { return next(); }
+  std::optional<Key> wait() override { return next(); }
+
+ private:
+  std::optional<Key> next();
+  bool nextByte(unsigned char& byte);
+
+  int fd_;
+  std::array<unsigned char, 4096> buffer_{};
+  std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace zovida

@@ -1,0 +1,46 @@
+#include "keys/stream_keyboard.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+namespace zovida {
+namespace {
+
+TEST(StreamKeyboard, BytesArePlainKeysAndZeroStartsAnExtendedKey) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  const std::string bytes(
+      "c\0\x48"
+      "\x1b\0",
+      5);
+  ASSERT_EQ(write(fds[1], bytes.data(), bytes.size()), 5);
+  close(fds[1]);
+  StreamKeyboard keyboard(fds[0]);
+  EXPECT_EQ(keyboard.poll(), Key::plain('c'));
+  EXPECT_EQ(keyboard.wait(), Key::scan(0x48));
+  EXPECT_EQ(keyboard.poll(), Key::plain(27));
+  EXPECT_EQ(keyboard.poll(), Key::plain(0));  // a lone 0 at the very end
+  EXPECT_EQ(keyboard.poll(), std::nullopt);
+  EXPECT_EQ(keyboard.wait(), std::nullopt);
+  close(fds[0]);
+}
+
+TEST(StreamKeyboard, KeysThatArriveLateStillCountAsTypedAhead) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::thread writer([&] {
+    usleep(20000);
+    ASSERT_EQ(write(fds[1], "x", 1), 1);
+    close(fds[1]);
+  });
+  StreamKeyboard keyboard(fds[0]);
+  EXPECT_EQ(keyboard.poll(), Key::plain('x'));
+  writer.join();
+  close(fds[0]);
+}
+
+}  // namespace
+}  // namespace zovida

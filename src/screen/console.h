@@ -1,0 +1,44 @@
+// Console: the console operations a run uses, over the screen model, a keyboard and a display.
+// Every output and every key read first honours Ctrl+Break (the run ends with exit code 0 and
+// no message), so that rule is decided here once.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "screen/display.h"
+#include "keys/keyboard.h"
+#include "screen/screen.h"
+
+namespace zovida {
+
+class Console {
+ public:
+  Console(Screen& screen, Keyboard& keyboard, Display& display)
+      : screen_(screen), keyboard_(keyboard), display_(display) {}
+
+  void clear();
+  void moveTo(Cursor position);
+  Cursor cursor() const { return screen_.cursor(); }
+  void printText(std::string_view bytes);
+  void printNumber(double value);
+  void lineEnd();
+
+  // Takes one waiting key without waiting.
+  std::optional<Key> pollKey();
+  // Shows the screen, then waits for one key; nullopt when no key can ever come.
+  std::optional<Key> waitKey();
+
+  const Screen& screen() const { return screen_; }
+  Display& display() { return display_; }
+
+ private:
+  void beforeOutput();
+  void afterOutput() { display_.changed(screen_); }
+
+  Screen& screen_;
+  Keyboard& keyboard_;
+  Display& display_;
+};
+
+}  // namespace zovida

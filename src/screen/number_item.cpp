@@ -1,0 +1,118 @@
+#include "screen/number_item.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zovida {
+namespace {
+
+constexpr int kSignificantDigits = 7;
+
+// The value's decimal digits (without leading zeros) and the power of ten of the first one,
+// rounded half up to at most 7 significant digits, trailing zeros dropped.
+struct Decimal {
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal roundToSignificant(double magnitude) {
+  // 17 significant digits identify a double exactly; round those, not the binary value.
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.16e", magnitude);
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p) {
+    if (*p >= '0' && *p <= '9') digits += *p;  // the point may be a locale's comma
+  }
+  int exponent = std::atoi(p + 1);
+  const bool roundUp = digits[kSignificantDigits] >= '5';
+  digits.resize(kSignificantDigits);
+  if (roundUp) {
+    int i = kSignificantDigits - 1;
+    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    if (i < 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[i];
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return Decimal{digits, exponent};
+}
+
+std::string fixedForm(const Decimal& d) {
+  const int count = static_cast<int>(d.digits.size());
+  std::string text;
+  if (d.exponent < 0) {
+    text.append(1, '.').append(static_cast<std::size_t>(-d.exponent - 1), '0').append(d.digits);
+  } else if (d.exponent + 1 >= count) {
+    text.append(d.digits).append(static_cast<std::size_t>(d.exponent + 1 - count), '0');
+  } else {
+    const auto point = static_cast<std::size_t>(d.exponent + 1);
+    text.append(d.digits, 0, point).append(1, '.').append(d.digits, point);
+  }
+  return text;
+}
+
+std::string exponentForm(const Decimal& d) {
+  std::string text(1, d.digits.front());
+  if (d.digits.size() > 1) text.append(1, '.').append(d.digits, 1);
+  text.append(d.exponent < 0 ? "E-" : "E+").append(std::to_string(std::abs(d.exponent)));
+  return text;
+}
+
+}  // namespace
+
+std::size_t formatWholeNumberItem(double value, char* buffer) {
+  if (!(std::fabs(value) < 1e7) || value != std::trunc(value)) return 0;
+  char* p = buffer;
+  if (value >= 0) *p++ = ' ';
+  p = std::to_chars(p, buffer + 15, static_cast<long>(value)).ptr;
+  *p++ = ' ';
+  return static_cast<std::size_t>(p - buffer);
+}
+
+std::string formatNumberDigits(double value) {
+  if (value == 0 || !std::isfinite(value)) return "0";
+  const Decimal d = roundToSignificant(std::fabs(value));
+  // Beyond 7 digits before the point, or more than 7 zeros after it, the fixed form would show
+  // digits the value does not have.
+  const bool fixed = d.exponent < kSignificantDigits && d.exponent >= -kSignificantDigits;
+  std::string text = value < 0 ? "-" : "";
+  return text.append(fixed ? fixedForm(d) : exponentForm(d));
+}
+
+std::string_view CountingNumberItem::next() {
+  ++value_;
+  if (value_ >= 1e7) {
+    general_ = formatNumberItem(value_);
+    return general_;
+  }
+  // item_ is " digits "; carry through the nines, growing by one digit at 10, 100, ...
+  std::size_t i = length_ - 2;
+  while (item_[i] == '9') item_[i--] = '0';
+  if (item_[i] == ' ') {
+    item_[i + 1] = '1';
+    item_[length_ - 1] = '0';
+    item_[length_++] = ' ';
+  } else {
+    ++item_[i];
+  }
+  return std::string_view(item_, length_);
+}
+
+std::string formatNumberItem(double value) {
+  char buffer[16];
+  if (const std::size_t length = formatWholeNumberItem(value, buffer)) {
+    return std::string(buffer, length);
+  }
+  const std::string digits = formatNumberDigits(value);
+  std::string item = digits.front() == '-' ? "" : " ";
+  return item.append(digits).append(1, ' ');
+}
+
+}  // namespace zovida

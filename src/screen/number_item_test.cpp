@@ -1,0 +1,57 @@
+#include "screen/number_item.h"
+
+#include <gtest/gtest.h>
+
+namespace zovida {
+namespace {
+
+TEST(NumberItem, FormsOfTheValue) {
+  const struct {
+    double value;
+    const char* item;
+  } cases[] = {
+      {0, " 0 "},
+      {7, " 7 "},
+      {12, " 12 "},
+      {9999999, " 9999999 "},
+      {10000000, " 1E+7 "},
+      {12345678, " 1.234568E+7 "},
+      {99999995, " 1E+8 "},
+      {99999994, " 9.999999E+7 "},
+      {.5, " .5 "},
+      {2.3, " 2.3 "},
+      {2.29, " 2.29 "},
+      {-3, "-3 "},
+      {3, " 3 "},
+      {255.255, " 255.255 "},
+      {1234567.5, " 1234568 "},
+      {.125, " .125 "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatNumberItem(c.value), c.item) << c.value;
+  }
+}
+
+TEST(NumberItem, PlainDigitsHaveNoBlanks) {
+  EXPECT_EQ(formatNumberDigits(3), "3");
+  EXPECT_EQ(formatNumberDigits(12345678), "1.234568E+7");
+  EXPECT_EQ(formatNumberDigits(-.5), "-.5");
+}
+
+TEST(NumberItem, CountingAgreesWithTheGeneralForm) {
+  CountingNumberItem counter;
+  for (long n = 1; n <= 20000; ++n) {
+    ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
+  }
+}
+
+TEST(NumberItem, CountingPastSevenDigits) {
+  CountingNumberItem counter;
+  for (long n = 1; n < 9999999; ++n) counter.next();
+  EXPECT_EQ(counter.next(), " 9999999 ");
+  EXPECT_EQ(counter.next(), " 1E+7 ");
+  EXPECT_EQ(counter.next(), " 1E+7 ");
+}
+
+}  // namespace
+}  // namespace zovida

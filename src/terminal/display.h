@@ -1,0 +1,36 @@
+// TerminalDisplay: shows the screen model on the terminal. changed() is called after every
+// console output, so it does almost nothing: a flag read for signals and a counter, the clock
+// only every few calls, and a paint at most about 30 times a second. Before a key wait and at
+// the end the screen is painted as it stands.
+#pragma once
+
+#include "screen/display.h"
+#include "terminal/pacer.h"
+#include "terminal/session.h"
+
+namespace zovida {
+
+class TerminalDisplay : public Display {
+ public:
+  explicit TerminalDisplay(TerminalSession& session) : session_(session) {}
+
+  void changed(const Screen& screen) override {
+    session_.serviceSignals();
+    if (pacer_.due()) session_.paint(screen);
+  }
+  void beforeKeyWait(const Screen& screen) override {
+    session_.serviceSignals();
+    session_.paint(screen);
+    pacer_.restart();
+  }
+  void runEnded(const Screen& screen) override { session_.finish(screen); }
+
+ private:
+  static constexpr auto kPaintInterval = std::chrono::milliseconds(33);
+  static constexpr int kChangesPerClockRead = 16;
+
+  TerminalSession& session_;
+  Pacer pacer_{kPaintInterval, kChangesPerClockRead};
+};
+
+}  // namespace zovida

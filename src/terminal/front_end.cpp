@@ -1,0 +1,48 @@
+#include "terminal/front_end.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <exception>
+
+#include "screen/headless.h"
+#include "keys/memory_keyboard.h"
+#include "keys/stream_keyboard.h"
+#include "terminal/display.h"
+#include "terminal/keyboard.h"
+#include "terminal/session.h"
+
+namespace zovida {
+
+int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
+  // Only the character type: the number formatting of the run must not follow the locale.
+  std::setlocale(LC_CTYPE, "");
+  const bool keysFromTerminal = ::isatty(STDIN_FILENO) != 0;
+  StreamKeyboard typedKeys(STDIN_FILENO);
+  std::exception_ptr failure;
+  int exitCode = 0;
+  try {
+    TerminalSession session;
+    TerminalDisplay display(session);
+    try {
+      if (keysFromTerminal) {
+        TerminalKeyboard keyboard(session);
+        exitCode = run(keyboard, display);
+      } else {
+        exitCode = run(typedKeys, display);
+      }
+    } catch (...) {
+      failure = std::current_exception();  // thrown on once the session has restored the terminal
+    }
+  } catch (const TerminalUnavailable&) {
+    // As headless mode: a terminal on standard input gives no keys.
+    SnapshotDisplay snapshots(stdout);
+    MemoryKeyboard noKeys;
+    return keysFromTerminal ? run(noKeys, snapshots) : run(typedKeys, snapshots);
+  }
+  if (failure) std::rethrow_exception(failure);
+  return exitCode;
+}
+
+}  // namespace zovida

@@ -1,0 +1,70 @@
+// TerminalSession: the terminal in use for one run. The constructor puts the terminal into the
+// run's mode (no echo, keys unbuffered, no flow control, keypad decoding, a short ESC delay) and
+// installs the signal handlers; the destructor always restores the terminal (modes, cursor,
+// attributes, the shell's screen, the signal handlers of before) and then prints the final
+// screen on the normal screen, as a DOS screen would stay, so the shell prompt follows it.
+#pragma once
+
+#include <curses.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "screen/screen.h"
+#include "terminal/painter.h"
+#include "terminal/signals.h"
+
+namespace zovida {
+
+// The terminal cannot be driven (for example an unknown TERM).
+struct TerminalUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TerminalSession {
+ public:
+  TerminalSession();
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  void paint(const Screen& screen) { painter_.paint(screen); }
+  // The run has ended with this screen: it is the one printed at the end.
+  void finish(const Screen& screen);
+
+  // Acts on the signals that arrived: ends the run (throws RunEnded with 128 + the signal's
+  // number), suspends and resumes, or redraws after a resize. Cheap when nothing arrived.
+  void serviceSignals() {
+    if (TerminalSignals::anyPending()) handleSignals();
+  }
+  int wakeFd() const { return signals_.wakeFd(); }
+  void drainWake() const { signals_.drainWake(); }
+
+ private:
+  // Prints its text on stdout when destroyed: the last member to go, after the terminal is
+  // restored.
+  struct FinalPrint {
+    ~FinalPrint();
+    std::string text;
+  };
+  // ncurses' screen: newterm and, when destroyed, endwin.
+  struct CursesScreen {
+    CursesScreen();
+    ~CursesScreen();
+    SCREEN* screen;
+  };
+
+  void handleSignals();
+  void suspend();
+  void resume();
+
+  // The order matters: members are destroyed in reverse.
+  FinalPrint finalPrint_;
+  TerminalSignals signals_;
+  CursesScreen curses_;
+  TerminalPainter painter_;
+  std::optional<Screen> final_;
+};
+
+}  // namespace zovida
