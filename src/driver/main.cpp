@@ -10,11 +10,13 @@
 #include "driver/run.h"
 #include "base/break_flag.h"
 #include "files/caching_file_system.h"
+#include "files/dosbox_conf_drives.h"
 #include "screen/headless.h"
 #include "keys/memory_keyboard.h"
 #include "files/posix_file_system.h"
 #include "base/run_ended.h"
 #include "keys/stream_keyboard.h"
+#include "screen/cp437.h"
 #include "terminal/front_end.h"
 
 namespace {
@@ -32,11 +34,12 @@ std::string commandLineText(int argc, char** argv) {
 void onInterrupt(int) { zovida::requestBreak(); }
 
 // One run on the given keyboard and display; returns the exit code.
-int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
-               zovida::Display& display) {
+int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulatorDrives,
+               zovida::Keyboard& keyboard, zovida::Display& display) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const zovida::PosixFileSystem disk = zovida::PosixFileSystem::fromEnvironment();
+  const zovida::PosixFileSystem disk =
+      zovida::PosixFileSystem::fromEnvironment(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(disk);
   int exitCode = 0;
   try {
@@ -49,7 +52,7 @@ int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
   return exitCode;
 }
 
-int runHeadless(const std::string& commandLine) {
+int runHeadless(const std::string& commandLine, const zovida::ConfDrives& emulatorDrives) {
   struct sigaction action = {};
   action.sa_handler = onInterrupt;
   sigemptyset(&action.sa_mask);
@@ -62,19 +65,32 @@ int runHeadless(const std::string& commandLine) {
   zovida::Keyboard& keyboard =
       ::isatty(STDIN_FILENO) ? static_cast<zovida::Keyboard&>(noKeys) : keys;
   zovida::SnapshotDisplay display(stdout);
-  const int exitCode = runChecker(commandLine, keyboard, display);
+  const int exitCode = runChecker(commandLine, emulatorDrives, keyboard, display);
   sigaction(SIGINT, &previous, nullptr);
   return exitCode;
+}
+
+void sayProblems(const zovida::ConfDrives& emulatorDrives) {
+  for (const std::string& problem : emulatorDrives.problems) {
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(problem).c_str());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string commandLine = commandLineText(argc, argv);
+  const zovida::ConfDrives emulatorDrives = zovida::readConfDrivesFromEnvironment();
+  // Problems are said where they leave the screen as it is: after the terminal is given back,
+  // or before a headless run's first snapshot.
   if (::isatty(STDOUT_FILENO)) {
-    return zovida::runOnTerminal([&](zovida::Keyboard& keyboard, zovida::Display& display) {
-      return runChecker(commandLine, keyboard, display);
-    });
+    const int exitCode =
+        zovida::runOnTerminal([&](zovida::Keyboard& keyboard, zovida::Display& display) {
+          return runChecker(commandLine, emulatorDrives, keyboard, display);
+        });
+    sayProblems(emulatorDrives);
+    return exitCode;
   }
-  return runHeadless(commandLine);
+  sayProblems(emulatorDrives);
+  return runHeadless(commandLine, emulatorDrives);
 }

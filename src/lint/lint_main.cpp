@@ -14,7 +14,7 @@
 #include "lint/lint_file.h"
 #include "lint/lint_options.h"
 #include "files/caching_file_system.h"
-#include "screen/cp437.h"
+#include "files/dosbox_conf_drives.h"
 #include "screen/cp437.h"
 #include "files/posix_file_system.h"
 
@@ -26,10 +26,14 @@ constexpr int kCannotCheck = 2;
 // Big enough that a terminal is written in few large pieces, never once per diagnostic.
 constexpr std::size_t kOutputBuffer = 1 << 16;
 
-int failWith(const std::string& message) {
+void say(const std::string& message) {
   std::fflush(stdout);
   // Messages quote file names and options: never let them reach a terminal as control codes.
   std::fprintf(stderr, "zedoruru-lint: %s\n", zovida::withControlGlyphs(message).c_str());
+}
+
+int failWith(const std::string& message) {
+  say(message);
   return kCannotCheck;
 }
 
@@ -75,7 +79,14 @@ int main(int argc, char** argv) {
 
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
   const auto format = makeFormat(options.format);
-  const zovida::PosixFileSystem disk = zovida::PosixFileSystem::fromEnvironment();
+  // Relative to the folder of the last -C, as every name of the command line is.
+  const zovida::ConfDrives emulatorDrives =
+      !options.dosboxConf           ? zovida::readConfDrivesFromEnvironment()
+      : options.dosboxConf->empty() ? zovida::ConfDrives{}
+                                    : zovida::readConfDrives(*options.dosboxConf);
+  for (const std::string& problem : emulatorDrives.problems) say(problem);
+  const zovida::PosixFileSystem disk =
+      zovida::PosixFileSystem::fromEnvironment(emulatorDrives.folders);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;
