@@ -1,5 +1,5 @@
 // zedoruru: checks the mail door's control file in the current folder. Thin: joins the
-// arguments into the command-line text, picks the front end, runs, and maps RunEnded to the
+// arguments into the command-line text, picks the front end, runs, and maps the ending to the
 // process exit code.
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "driver/exit_code.h"
 #include "driver/run.h"
 #include "base/break_flag.h"
 #include "files/caching_file_system.h"
@@ -43,7 +44,7 @@ int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
     zovida::Run run(console, fileSystem, commandLine);
     run.execute();
   } catch (const zovida::RunEnded& ended) {
-    exitCode = ended.exitCode;
+    exitCode = zovida::checkerExitCode(ended);
   }
   display.runEnded(screen);
   return exitCode;
