@@ -8,6 +8,8 @@
 #include <string>
 
 #include "driver/run.h"
+#include "driver/usage_text.h"
+#include "base/text.h"
 #include "base/break_flag.h"
 #include "files/caching_file_system.h"
 #include "screen/headless.h"
@@ -71,6 +73,10 @@ int runHeadless(const std::string& commandLine) {
 
 int main(int argc, char** argv) {
   const std::string commandLine = commandLineText(argc, argv);
+  if (const auto text = zovida::optionText(zovida::trimLeadingBlanks(commandLine))) {
+    std::fputs(text->c_str(), stdout);
+    return 0;
+  }
   if (::isatty(STDOUT_FILENO)) {
     return zovida::runOnTerminal([&](zovida::Keyboard& keyboard, zovida::Display& display) {
       return runChecker(commandLine, keyboard, display);

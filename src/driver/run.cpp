@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/keyword_table.h"
+#include "driver/usage_text.h"
 #include "screen/number_item.h"
 #include "base/run_ended.h"
 #include "base/text.h"
@@ -47,7 +48,7 @@ void Run::end(int exitCode) {
 
 void Run::startUp() {
   console.clear();
-  console.printText("ZOVIDA 0.4");
+  console.printText(kBanner);
   console.lineEnd();
 
   controlFileName =
@@ -56,10 +57,10 @@ void Run::startUp() {
           : commandLineText;
   if (controlFileName.empty() || controlFileName.find('?') != std::string::npos) {
     console.lineEnd();
-    console.printText("Command: ZEDORURU <zibfile.ctl>");
+    console.printText(kUsageCommand);
     console.lineEnd();
     console.lineEnd();
-    console.printText("The default is ZIB.CTL if not given on the command line.");
+    console.printText(kUsageDefault);
     console.lineEnd();
     end(0);
   }
