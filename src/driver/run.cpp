@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "driver/keyword_table.h"
-#include "screen/number_item.h"
 #include "base/text.h"
+#include "driver/keyword_table.h"
+#include "driver/usage_text.h"
 #include "report/screen_reporter.h"
+#include "screen/number_item.h"
 
 namespace zovida {
 namespace {
@@ -52,7 +53,7 @@ void Run::end(Ending ending, std::initializer_list<std::string_view> message) {
 
 void Run::startUp() {
   console.clear();
-  console.printText("ZOVIDA 0.4");
+  console.printText(kBanner);
   console.lineEnd();
 
   controlFileName =
@@ -61,10 +62,10 @@ void Run::startUp() {
           : commandLineText;
   if (controlFileName.empty() || controlFileName.find('?') != std::string::npos) {
     console.lineEnd();
-    console.printText("Command: ZEDORURU <zibfile.ctl>");
+    console.printText(kUsageCommand);
     console.lineEnd();
     console.lineEnd();
-    end(Ending::kUsage, {"The default is ZIB.CTL if not given on the command line."});
+    end(Ending::kUsage, {kUsageDefault});
   }
   const SearchResult found = fileSystem.search(controlFileName, LookupKind::kOrdinaryFilesOnly);
   if (!found.found) end(Ending::kFileNotFound, {"File not found: ", commandLineText});

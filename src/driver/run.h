@@ -10,12 +10,12 @@
 
 #include "base/run_ended.h"
 #include "checks/area_table.h"
-#include "hostcfg/host_board_list.h"
-#include "screen/console.h"
 #include "files/control_file.h"
 #include "files/file_system.h"
-#include "screen/number_item.h"
+#include "hostcfg/host_board_list.h"
 #include "report/report.h"
+#include "screen/console.h"
+#include "screen/number_item.h"
 
 namespace zovida {
 

@@ -9,7 +9,6 @@
 namespace zovida::harness {
 namespace {
 
-
 TEST(StartUp, DefaultNameIsFoundAndShownAsStored) {
   const auto outcome = runChecker(boardFolder("SYSNAME x\r\n", {"General", "Sales"}));
   EXPECT_EQ(outcome.exitCode, 0);

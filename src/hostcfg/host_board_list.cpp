@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/text.h"
 #include "driver/run.h"
 #include "files/config_bytes.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {

@@ -1,12 +1,12 @@
 #include "lint/lint_file.h"
 
+#include "base/run_ended.h"
+#include "base/text.h"
 #include "driver/run.h"
+#include "keys/memory_keyboard.h"
 #include "lint/lint_reporter.h"
 #include "screen/cp437.h"
 #include "screen/headless.h"
-#include "keys/memory_keyboard.h"
-#include "base/run_ended.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {
