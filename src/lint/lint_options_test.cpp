@@ -46,6 +46,9 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--format=xml"}, "unknown format 'xml': use gcc, json or tty"},
       {{"--format="}, "unknown format '': use gcc, json or tty"},
       {{"--dosbox-conf"}, "option '--dosbox-conf' needs a file"},
+      {{""}, "a file name is empty"},
+      {{"a.ctl", "  "}, "a file name is empty"},
+      {{"--", ""}, "a file name is empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
 }
