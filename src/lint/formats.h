@@ -22,8 +22,8 @@ std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output);
 std::unique_ptr<DiagnosticFormat> makeJsonFormat(std::FILE* output);
 std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour);
 
-// "FILE:LINE:COLUMN: " and the severity word, shared by the gcc and tty lines.
-std::string locationOf(std::string_view file, const Diagnostic& diagnostic);
+// Appends "FILE:LINE:COLUMN: " to out; with the severity word, shared by the gcc and tty lines.
+void appendLocation(std::string_view file, const Diagnostic& diagnostic, std::string& out);
 std::string_view severityWord(Severity severity);
 
 }  // namespace zovida

@@ -4,9 +4,11 @@
 #include <stdio.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 #include <vector>
 
 #include "lint/lint_message.h"
+#include "screen/cp437.h"
 
 namespace zovida {
 namespace {
@@ -133,6 +135,63 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
       "RESTRICT.\",\"raw_line\":\"; last\"}\n"
       "]\n";
   EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
+}
+
+// The object of one diagnostic as the JSON library writes it: the form the format is held to.
+std::string libraryObject(std::string_view file, const Diagnostic& diagnostic) {
+  const nlohmann::ordered_json object = {
+      {"file", file},
+      {"line", diagnostic.line},
+      {"column", diagnostic.column},
+      {"severity", severityWord(diagnostic.severity)},
+      {"kind", diagnostic.kind},
+      {"message", toUtf8(diagnostic.message)},
+      {"raw_line", toUtf8(diagnostic.rawLine)},
+  };
+  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The format writes its objects itself: byte for byte what the library writes, for any texts,
+// numbers and file names (control codes, quotes, backslashes, bytes that are not UTF-8).
+TEST(JsonFormat, WritesWhatTheLibraryWrites) {
+  std::mt19937 random(2);
+  const std::string files[] = {"zib.ctl", "a\"b\\c.ctl", "\x1b[2J\t.ctl", "caf\xc3\xa9.ctl",
+                               "bad\xff\xfe.ctl", "", std::string("nul\0.ctl", 8)};
+  const std::string pieces[] = {"\"", "\\", "\x01", "\x7f", "\xc4", "\xff", std::string(1, '\0'),
+                                "Board", " ", "\t", "\r\n"};
+  const auto text = [&] {
+    std::string bytes;
+    for (std::size_t n = random() % 12; n > 0; --n) bytes += pieces[random() % std::size(pieces)];
+    return bytes;
+  };
+  const std::vector<Diagnostic> kinds = everyKind();
+  std::vector<std::pair<std::string, Diagnostic>> diagnostics;
+  for (int i = 0; i < 500; ++i) {
+    Diagnostic diagnostic = kinds[random() % kinds.size()];
+    diagnostic.line = static_cast<long>(random()) * (random() % 3 == 0 ? 1000000L : 1L);
+    diagnostic.column = static_cast<long>(random() % 200) - 1;
+    diagnostic.message = text();
+    diagnostic.rawLine = text();
+    diagnostics.emplace_back(files[random() % std::size(files)], diagnostic);
+  }
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* output = open_memstream(&buffer, &size);
+  {
+    const auto format = makeJsonFormat(output);
+    for (const auto& [file, diagnostic] : diagnostics) format->add(file, diagnostic);
+    format->finish();
+  }
+  std::fclose(output);
+  const std::string written(buffer, size);
+  std::free(buffer);
+  std::string expected = "[\n";
+  for (const auto& [file, diagnostic] : diagnostics) {
+    if (expected.size() > 2) expected += ",\n";
+    expected += libraryObject(file, diagnostic);
+  }
+  expected += "\n]\n";
+  EXPECT_EQ(written, expected);
 }
 
 TEST(JsonFormat, NothingFoundIsAnEmptyArray) { EXPECT_EQ(formatted(json, false, {}), "[]\n"); }

@@ -11,23 +11,29 @@ class GccFormat : public DiagnosticFormat {
   explicit GccFormat(std::FILE* output) : output_(output) {}
 
   void add(std::string_view file, const Diagnostic& diagnostic) override {
-    std::string line = locationOf(file, diagnostic);
-    line.append(severityWord(diagnostic.severity)).append(": ");
-    line.append(toUtf8(diagnostic.message)).append("\n");
-    std::fwrite(line.data(), 1, line.size(), output_);
+    line_.clear();
+    appendLocation(file, diagnostic, line_);
+    line_.append(severityWord(diagnostic.severity)).append(": ");
+    appendUtf8(diagnostic.message, line_);
+    line_ += '\n';
+    std::fwrite(line_.data(), 1, line_.size(), output_);
   }
   void finish() override {}
 
  private:
   std::FILE* output_;
+  std::string line_;  // the line being written, its storage reused
 };
 
 }  // namespace
 
-std::string locationOf(std::string_view file, const Diagnostic& diagnostic) {
+void appendLocation(std::string_view file, const Diagnostic& diagnostic, std::string& out) {
   // A file name is shown as given, but never as a control sequence.
-  return withControlGlyphs(file) + ":" + std::to_string(diagnostic.line) + ":" +
-         std::to_string(diagnostic.column) + ": ";
+  out.append(withControlGlyphs(file)).append(":");
+  out.append(std::to_string(diagnostic.line));
+  out += ':';
+  out.append(std::to_string(diagnostic.column));
+  out.append(": ");
 }
 
 std::string_view severityWord(Severity severity) {

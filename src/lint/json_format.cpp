@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "lint/formats.h"
@@ -6,26 +7,49 @@
 namespace zovida {
 namespace {
 
-// One object per line inside the array, so a long run streams instead of building one tree.
+// A JSON string of the glyphs of bytes. Glyphs are valid UTF-8 and never control codes, so only
+// the quote and the backslash need escaping.
+void appendGlyphString(std::string_view bytes, std::string& out) {
+  out += '"';
+  for (;;) {
+    const std::size_t special = std::min(bytes.find('"'), bytes.find('\\'));
+    appendUtf8(bytes.substr(0, special), out);
+    if (special == std::string_view::npos) break;
+    out += '\\';
+    out += bytes[special];
+    bytes.remove_prefix(special + 1);
+  }
+  out += '"';
+}
+
+// One object per line inside the array, written directly: a long run streams, and no tree is
+// built per diagnostic.
 class JsonFormat : public DiagnosticFormat {
  public:
   explicit JsonFormat(std::FILE* output) : output_(output) {}
 
   void add(std::string_view file, const Diagnostic& diagnostic) override {
-    const nlohmann::ordered_json object = {
-        {"file", file},
-        {"line", diagnostic.line},
-        {"column", diagnostic.column},
-        {"severity", severityWord(diagnostic.severity)},
-        {"kind", diagnostic.kind},
-        {"message", toUtf8(diagnostic.message)},
-        {"raw_line", toUtf8(diagnostic.rawLine)},
-    };
-    // A file name that is not UTF-8 is the only text that can need replacing.
-    std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    text.insert(0, first_ ? "[\n" : ",\n");
+    if (file != file_ || fileString_.empty()) {
+      // A file name may hold any bytes: the library escapes it, and replaces what is not UTF-8.
+      file_ = file;
+      fileString_ = nlohmann::json(file_).dump(-1, ' ', false,
+                                               nlohmann::json::error_handler_t::replace);
+    }
+    text_.assign(first_ ? "[\n" : ",\n");
     first_ = false;
-    std::fwrite(text.data(), 1, text.size(), output_);
+    text_.append("{\"file\":").append(fileString_);
+    text_.append(",\"line\":");
+    text_.append(std::to_string(diagnostic.line));
+    text_.append(",\"column\":");
+    text_.append(std::to_string(diagnostic.column));
+    // The severity words and the kind names are plain ASCII words.
+    text_.append(",\"severity\":\"").append(severityWord(diagnostic.severity));
+    text_.append("\",\"kind\":\"").append(diagnostic.kind).append("\",\"message\":");
+    appendGlyphString(diagnostic.message, text_);
+    text_.append(",\"raw_line\":");
+    appendGlyphString(diagnostic.rawLine, text_);
+    text_ += '}';
+    std::fwrite(text_.data(), 1, text_.size(), output_);
   }
 
   void finish() override { std::fputs(first_ ? "[]\n" : "\n]\n", output_); }
@@ -33,6 +57,9 @@ class JsonFormat : public DiagnosticFormat {
  private:
   std::FILE* output_;
   bool first_ = true;
+  std::string file_;        // the file of the last diagnostic
+  std::string fileString_;  // its name as a JSON string
+  std::string text_;        // the diagnostic being written, its storage reused
 };
 
 }  // namespace
