@@ -100,5 +100,33 @@ TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {
   EXPECT_EQ(output, screenOf({"ZOVIDA 0.4", "WARNING: CONFIG.CTL is not found."}));
 }
 
+// Exactly "--help" and "--version" are options; every other text is still a control-file name.
+TEST_F(HeadlessBinary, HelpAndVersionAreTheOnlyOptions) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  int exitCode = -1;
+  const std::string help = run({"--help"}, "", exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(help.starts_with("Command: ZEDORURU <zibfile.ctl>\n\n"
+                               "The default is ZIB.CTL if not given on the command line.\n\n"
+                               "Exit codes:\n"))
+      << help;
+  EXPECT_NE(help.find("  2      CONFIG.CTL is missing or cannot be read\n"), std::string::npos);
+  EXPECT_EQ(run({"--version"}, "", exitCode), "ZOVIDA 0.4\n");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(run({"  --version"}, "", exitCode), "ZOVIDA 0.4\n");
+
+  for (const std::vector<std::string>& name :
+       {std::vector<std::string>{"--HELP"}, {"--help", "x"}, {"-h"}, {"--version "}, {"-V"}}) {
+    std::string typed;
+    for (const std::string& word : name) typed += (typed.empty() ? "" : " ") + word;
+    EXPECT_EQ(run(name, "", exitCode), screenOf({"ZOVIDA 0.4", "File not found: " + typed}))
+        << typed;
+    EXPECT_EQ(exitCode, 0);
+  }
+  EXPECT_EQ(run({"?"}, "", exitCode),
+            screenOf({"ZOVIDA 0.4", "", "Command: ZEDORURU <zibfile.ctl>", "",
+                      "The default is ZIB.CTL if not given on the command line."}));
+}
+
 }  // namespace
 }  // namespace zovida::harness

@@ -82,6 +82,9 @@ TEST_F(LintBinary, CannotCheckExitsWithTwo) {
       {"--format=xml",
        "zedoruru-lint: unknown format 'xml': use gcc, json or tty\n"
        "Try 'zedoruru-lint --help' for more information.\n"},
+      {"''",
+       "zedoruru-lint: a file name is empty\n"
+       "Try 'zedoruru-lint --help' for more information.\n"},
       {"missing.ctl", "zedoruru-lint: File not found: missing.ctl\n"},
       {"sub", "zedoruru-lint: sub: is a folder, not a control file\n"},
       {"'z*.ctl'", "zedoruru-lint: z*.ctl: a name with wildcards is not one control file\n"},

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "screen/number_item.h"
 #include "base/text.h"
 #include "report/report_text.h"
-#include "screen/number_item.h"
 
 namespace zovida {
 namespace {

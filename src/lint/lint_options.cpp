@@ -1,5 +1,7 @@
 #include "lint/lint_options.h"
 
+#include "base/text.h"
+
 namespace zovida {
 namespace {
 
@@ -22,6 +24,12 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
     const std::string& argument = arguments[i];
     const bool hasNext = i + 1 < arguments.size();
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      // Leading blanks fall away from a name, as they do on the checker's command line; an
+      // empty name must not quietly become the default.
+      if (trimLeadingBlanks(argument).empty()) {
+        parsed.error = "a file name is empty";
+        return parsed;
+      }
       options.files.push_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;

@@ -42,6 +42,9 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--format"}, "option '--format' needs a format: gcc, json or tty"},
       {{"--format=xml"}, "unknown format 'xml': use gcc, json or tty"},
       {{"--format="}, "unknown format '': use gcc, json or tty"},
+      {{""}, "a file name is empty"},
+      {{"a.ctl", "  "}, "a file name is empty"},
+      {{"--", ""}, "a file name is empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
 }
