@@ -72,8 +72,8 @@ long writeControlFile(const fs::path& path, long lines, long distinctAreas, long
       const bool twin = reportEvery > 0 && area % reportEvery == 0;
       reports += twin ? 1 : 0;
       text += "MSGAREA " + std::to_string(twin ? area - 1 : area) + " TAG" +
-              std::to_string(area % 100000) + " \"" +
-              boardName(static_cast<int>(area % kBoards)) + "\"";
+              std::to_string(area % 100000) + " \"" + boardName(static_cast<int>(area % kBoards)) +
+              "\"";
     } else if (slot < 17) {
       text += kOthers[other++ % 8];
     } else if (slot < 19) {
@@ -231,8 +231,8 @@ int main(int argc, char** argv) {
     const Measure linted = best({lint, file.name}, folder, noKeys, repeats);
     const double checkerNs = nsPerLine(run.seconds, startUp, file.lines);
     const double lintNs = nsPerLine(linted.seconds, lintStartUp, file.lines);
-    std::printf("%-22s %9ld %9.1f %8.1f %9ld %8.1f %8.1f %9.1f %8.1f%s%s\n", file.name,
-                file.lines, run.seconds * 1e3, checkerNs, run.peakKilobytes, wc.seconds * 1e3,
+    std::printf("%-22s %9ld %9.1f %8.1f %9ld %8.1f %8.1f %9.1f %8.1f%s%s\n", file.name, file.lines,
+                run.seconds * 1e3, checkerNs, run.peakKilobytes, wc.seconds * 1e3,
                 run.seconds / wc.seconds, linted.seconds * 1e3, lintNs, exitNote(run, 0),
                 exitNote(linted, 0));
     if (file.flatness) {
@@ -246,9 +246,10 @@ int main(int argc, char** argv) {
     }
     if (file.lines > 10 * kShortRun) fs::remove(path);
   }
-  std::printf("time per line, 1e4 to 3e7 lines: largest %.2fx the smallest (checker), %.2fx "
-              "(lint)\n",
-              spread(perLine), spread(lintPerLine));
+  std::printf(
+      "time per line, 1e4 to 3e7 lines: largest %.2fx the smallest (checker), %.2fx "
+      "(lint)\n",
+      spread(perLine), spread(lintPerLine));
 
   // A report costs what a file with reports takes beyond the same file without them.
   constexpr long kReportLines = 40000;
@@ -256,10 +257,11 @@ int main(int argc, char** argv) {
   writeControlFile(folder / "no-reports.ctl", kReportLines, kEvery, 0);
   const Measure withReports = best({checker, "reports.ctl"}, folder, keys, kShortRunRepeats);
   const Measure without = best({checker, "no-reports.ctl"}, folder, keys, kShortRunRepeats);
-  std::printf("reports answered with c: %ld in %.1f ms, %.1f ms without them: %.2f us per report%s\n",
-              reports, withReports.seconds * 1e3, without.seconds * 1e3,
-              (withReports.seconds - without.seconds) * 1e6 / static_cast<double>(reports),
-              exitNote(withReports, 0));
+  std::printf(
+      "reports answered with c: %ld in %.1f ms, %.1f ms without them: %.2f us per report%s\n",
+      reports, withReports.seconds * 1e3, without.seconds * 1e3,
+      (withReports.seconds - without.seconds) * 1e6 / static_cast<double>(reports),
+      exitNote(withReports, 0));
 
   constexpr long kLintLines = 200000;
   constexpr long kDiagnosticsPerLine = 2;
@@ -269,13 +271,13 @@ int main(int argc, char** argv) {
     const std::string option = std::string("--format=") + format;
     const Measure found = best({lint, option, "problems.ctl"}, folder, noKeys, kRepeats);
     const Measure clean = best({lint, option, "clean.ctl"}, folder, noKeys, kRepeats);
-    std::printf("lint --format=%-4s %ld diagnostics in %.1f ms, %.1f ms clean: %.3f us per "
-                "diagnostic%s\n",
-                format, kLintLines * kDiagnosticsPerLine, found.seconds * 1e3,
-                clean.seconds * 1e3,
-                (found.seconds - clean.seconds) * 1e6 /
-                    static_cast<double>(kLintLines * kDiagnosticsPerLine),
-                exitNote(found, 1));
+    std::printf(
+        "lint --format=%-4s %ld diagnostics in %.1f ms, %.1f ms clean: %.3f us per "
+        "diagnostic%s\n",
+        format, kLintLines * kDiagnosticsPerLine, found.seconds * 1e3, clean.seconds * 1e3,
+        (found.seconds - clean.seconds) * 1e6 /
+            static_cast<double>(kLintLines * kDiagnosticsPerLine),
+        exitNote(found, 1));
   }
 
   // Both runs less their own start-up (for the terminal, tmux's start counts in it).
@@ -289,13 +291,14 @@ int main(int argc, char** argv) {
   };
   const double onTerminal = bestOnTerminal("mixed-1e6.ctl");
   const double terminalStartUp = bestOnTerminal("empty.ctl");
-  const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys, kRepeats).seconds -
-                          startUp;
+  const double headless =
+      best({checker, "mixed-1e6.ctl"}, folder, noKeys, kRepeats).seconds - startUp;
   if (onTerminal > 0 && terminalStartUp > 0) {
     const double reading = onTerminal - terminalStartUp;
-    std::printf("terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
-                "headless run (%.1f ms less start-up)\n",
-                onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
+    std::printf(
+        "terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
+        "headless run (%.1f ms less start-up)\n",
+        onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
   } else {
     std::printf("terminal under tmux: not measured (tmux missing or failed)\n");
   }

@@ -115,7 +115,13 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
                          "long-board-name",
                          "restrict-left-open",
                          "surplus-endrestrict"};
-  for (std::size_t i = 0; i < document.size(); ++i) EXPECT_EQ(document[i]["kind"], kinds[i]);
+  for (std::size_t i = 0; i < document.size(); ++i) {
+    EXPECT_EQ(document[i]["kind"], kinds[i]);
+    // Only a repeated area number lists its earlier lines.
+    EXPECT_EQ(document[i].contains("earlier_lines"), i == 6) << kinds[i];
+  }
+  EXPECT_EQ(document[6]["earlier_lines"], nlohmann::json::array({3}));
+  EXPECT_EQ(document[6]["earlier_line_count"], 1);
   // Whole lines for a sample: the glyph table turns CP437 bytes and control bytes into UTF-8.
   const std::string expectedStart =
       "[\n"
@@ -139,7 +145,7 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
 
 // The object of one diagnostic as the JSON library writes it: the form the format is held to.
 std::string libraryObject(std::string_view file, const Diagnostic& diagnostic) {
-  const nlohmann::ordered_json object = {
+  nlohmann::ordered_json object = {
       {"file", file},
       {"line", diagnostic.line},
       {"column", diagnostic.column},
@@ -148,6 +154,10 @@ std::string libraryObject(std::string_view file, const Diagnostic& diagnostic) {
       {"message", toUtf8(diagnostic.message)},
       {"raw_line", toUtf8(diagnostic.rawLine)},
   };
+  if (diagnostic.earlierLineCount > 0) {
+    object["earlier_lines"] = diagnostic.earlierLines;
+    object["earlier_line_count"] = diagnostic.earlierLineCount;
+  }
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -155,10 +165,15 @@ std::string libraryObject(std::string_view file, const Diagnostic& diagnostic) {
 // numbers and file names (control codes, quotes, backslashes, bytes that are not UTF-8).
 TEST(JsonFormat, WritesWhatTheLibraryWrites) {
   std::mt19937 random(2);
-  const std::string files[] = {"zib.ctl", "a\"b\\c.ctl", "\x1b[2J\t.ctl", "caf\xc3\xa9.ctl",
-                               "bad\xff\xfe.ctl", "", std::string("nul\0.ctl", 8)};
-  const std::string pieces[] = {"\"", "\\", "\x01", "\x7f", "\xc4", "\xff", std::string(1, '\0'),
-                                "Board", " ", "\t", "\r\n"};
+  const std::string files[] = {"zib.ctl",
+                               "a\"b\\c.ctl",
+                               "\x1b[2J\t.ctl",
+                               "caf\xc3\xa9.ctl",
+                               "bad\xff\xfe.ctl",
+                               "",
+                               std::string("nul\0.ctl", 8)};
+  const std::string pieces[] = {"\"",    "\\", "\x01", "\x7f", "\xc4", "\xff", std::string(1, '\0'),
+                                "Board", " ",  "\t",   "\r\n"};
   const auto text = [&] {
     std::string bytes;
     for (std::size_t n = random() % 12; n > 0; --n) bytes += pieces[random() % std::size(pieces)];
@@ -172,6 +187,10 @@ TEST(JsonFormat, WritesWhatTheLibraryWrites) {
     diagnostic.column = static_cast<long>(random() % 200) - 1;
     diagnostic.message = text();
     diagnostic.rawLine = text();
+    diagnostic.earlierLines.resize(random() % 3 == 0 ? random() % (kNamedEarlierLines + 1) : 0);
+    for (long& line : diagnostic.earlierLines) line = static_cast<long>(random());
+    diagnostic.earlierLineCount =
+        static_cast<long>(diagnostic.earlierLines.size() + (random() % 2) * random() % 100);
     diagnostics.emplace_back(files[random() % std::size(files)], diagnostic);
   }
   char* buffer = nullptr;

@@ -32,8 +32,8 @@ class JsonFormat : public DiagnosticFormat {
     if (file != file_ || fileString_.empty()) {
       // A file name may hold any bytes: the library escapes it, and replaces what is not UTF-8.
       file_ = file;
-      fileString_ = nlohmann::json(file_).dump(-1, ' ', false,
-                                               nlohmann::json::error_handler_t::replace);
+      fileString_ =
+          nlohmann::json(file_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     text_.assign(first_ ? "[\n" : ",\n");
     first_ = false;
@@ -48,6 +48,14 @@ class JsonFormat : public DiagnosticFormat {
     appendGlyphString(diagnostic.message, text_);
     text_.append(",\"raw_line\":");
     appendGlyphString(diagnostic.rawLine, text_);
+    if (diagnostic.earlierLineCount > 0) {
+      text_.append(",\"earlier_lines\":[");
+      for (std::size_t i = 0; i < diagnostic.earlierLines.size(); ++i) {
+        if (i > 0) text_ += ',';
+        text_.append(std::to_string(diagnostic.earlierLines[i]));
+      }
+      text_.append("],\"earlier_line_count\":").append(std::to_string(diagnostic.earlierLineCount));
+    }
     text_ += '}';
     std::fwrite(text_.data(), 1, text_.size(), output_);
   }
