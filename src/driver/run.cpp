@@ -88,8 +88,7 @@ void Run::readLines() {
   while (!controlFile_->atEnd()) {
     controlFile_->readLine(rawLine);
     ++lineNumber;
-    console.moveTo(savedCursor);
-    console.printText(progressCounter_.next());
+    console.printItemAt(savedCursor, progressCounter_.next());
     if (rawLine.find(kTab) != std::string::npos) {
       std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
     }
