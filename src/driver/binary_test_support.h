@@ -39,6 +39,7 @@ struct ProgramRun {
   std::string keys;                      // standard input
   bool unprivileged = false;             // run as the user "nobody" (when started as root)
   std::vector<std::string> environment;  // NAME=value settings added to the inherited ones
+  bool closedInput = false;              // standard input closed instead of the keys
 };
 
 // Runs the program in folder and collects its standard output (binary_test_support_posix.cpp,

@@ -25,7 +25,11 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
 
   const pid_t child = ::fork();
   if (child == 0) {
-    ::dup2(::fileno(keys), STDIN_FILENO);
+    if (run.closedInput) {
+      ::close(STDIN_FILENO);
+    } else {
+      ::dup2(::fileno(keys), STDIN_FILENO);
+    }
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);

@@ -72,7 +72,7 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = keys.value;
+  startup.hStdInput = run.closedInput ? nullptr : keys.value;
   startup.hStdOutput = outputWrite.value;
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
