@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "files/dos_path.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 #include "base/text.h"
 
 namespace zovida {

@@ -1,8 +1,9 @@
-#include "files/win32_file_stream.h"
-
 #include <windows.h>
 
 #include <algorithm>
+
+#include "base/wide_text.h"
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
@@ -36,9 +37,10 @@ class Win32FileStream : public ByteStream {
 
 }  // namespace
 
-std::unique_ptr<ByteStream> openDiskFile(const std::wstring& path) {
+std::unique_ptr<ByteStream> openRegularFile(const std::string& utf8Path) {
   // A NUL would cut the path short and open some other file.
-  if (path.empty() || path.find(L'\0') != std::wstring::npos) return nullptr;
+  if (utf8Path.empty() || utf8Path.find('\0') != std::string::npos) return nullptr;
+  const std::wstring path = wideFromUtf8(utf8Path);
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -11,7 +11,7 @@
 #include "base/text.h"
 #include "base/wide_text.h"
 #include "files/dos_path.h"
-#include "files/win32_file_stream.h"
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
@@ -167,8 +167,8 @@ Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
   currentBelowRoot_ = namesBelow(currentRoot_, current);
 }
 
-Win32FileSystem Win32FileSystem::fromEnvironment() {
-  DriveFolders drives;
+Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath) {
+  DriveFolders drives = underneath;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::wstring variable = L"ZOVIDA_DRIVE_" + std::wstring(1, static_cast<wchar_t>(letter));
     if (const wchar_t* folder = _wgetenv(variable.c_str())) drives[letter] = folder;
@@ -231,7 +231,7 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
 }
 
 std::unique_ptr<ByteStream> Win32FileSystem::open(const std::string& path) const {
-  return openDiskFile(wideFromUtf8(path));
+  return openRegularFile(path);
 }
 
 }  // namespace zovida

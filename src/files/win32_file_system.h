@@ -2,7 +2,7 @@
 // rules as the POSIX one (files/posix_file_system.h), on the Win32 API.
 //
 // Drive letters are the real drives, except that ZOVIDA_DRIVE_A to ZOVIDA_DRIVE_Z, where set,
-// map a drive to a folder, as on POSIX hosts. A name without a drive is relative to the current
+// map a drive to a folder, as on POSIX hosts (and so do a DOS emulator's mounts, when given). A name without a drive is relative to the current
 // folder; one that begins with a separator is relative to the root of the current drive (the
 // mapped drive whose folder holds the current folder, the longest such, else the current
 // folder's own drive). Every part is found by listing its folder (FindFirstFileExW) and matching
@@ -29,11 +29,11 @@ class Win32FileSystem : public FileSystem {
   // currentFolder: a full path; when empty, names without a drive match nothing.
   Win32FileSystem(const DriveFolders& driveFolders, const std::wstring& currentFolder);
 
-  // The drives mapped by the environment variables and the process's current folder.
-  static Win32FileSystem fromEnvironment();
+  // The drives mapped by the environment variables and the process's current folder. A drive
+  // whose variable is not set keeps its folder from underneath, if it has one there.
+  static Win32FileSystem fromEnvironment(const DriveFolders& underneath = {});
 
   SearchResult search(std::string_view name, LookupKind kind) const override;
-  // path as search() returned it (UTF-8).
   std::unique_ptr<ByteStream> open(const std::string& path) const override;
 
  private:
