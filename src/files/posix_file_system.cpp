@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/text.h"
 #include "files/dos_path.h"
 #include "files/posix_file_stream.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {
