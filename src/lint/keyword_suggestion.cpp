@@ -66,13 +66,15 @@ std::optional<Diagnostic> misspeltKeyword(long lineNumber, std::string_view rawL
   if (!keyword) return std::nullopt;
   const std::size_t start = rawLine.size() - trimLeadingBlanks(rawLine).size();
   const std::string_view word = firstWord(rawLine.substr(start));
-  return Diagnostic{
-      Severity::kWarning,
-      lineNumber,
-      static_cast<long>(start) + 1,
-      kUnknownKeywordKind,
-      "unknown keyword \"" + std::string(word) + "\"; did you mean " + std::string(*keyword) + "?",
-      std::string(rawLine)};
+  Diagnostic diagnostic;
+  diagnostic.severity = Severity::kWarning;
+  diagnostic.line = lineNumber;
+  diagnostic.column = static_cast<long>(start) + 1;
+  diagnostic.kind = kUnknownKeywordKind;
+  diagnostic.message =
+      "unknown keyword \"" + std::string(word) + "\"; did you mean " + std::string(*keyword) + "?";
+  diagnostic.rawLine = rawLine;
+  return diagnostic;
 }
 
 }  // namespace zovida
