@@ -93,7 +93,7 @@ TEST(KeywordSuggestion, EveryKeywordWithOneSlip) {
 
 TEST(KeywordSuggestion, NearAndFarWords) {
   const struct {
-    std::string_view line;
+    std::string line;
     std::string_view warning;  // empty: no warning
   } cases[] = {
       {"MSGARAE 4 GENERAL \"General\"", "1: unknown keyword \"MSGARAE\"; did you mean MSGAREA?"},
@@ -131,7 +131,7 @@ TEST(KeywordSuggestion, NearAndFarWords) {
     const std::vector<std::string> expected =
         c.warning.empty() ? std::vector<std::string>{}
                           : std::vector<std::string>{"1:" + std::string(c.warning)};
-    EXPECT_EQ(keywordWarnings(std::string(c.line) + "\r\n"), expected) << c.line;
+    EXPECT_EQ(keywordWarnings(c.line + "\r\n"), expected) << c.line;
   }
 }
 
