@@ -14,6 +14,7 @@
 #include "files/caching_file_system.h"
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
 #include "screen/cp437.h"
 
 namespace {
@@ -40,6 +41,7 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const std::string commandLine = zovida::commandLineText(argc, argv);
   if (const auto text = zovida::optionText(zovida::trimLeadingBlanks(commandLine))) {
     std::fputs(text->c_str(), stdout);

@@ -11,6 +11,7 @@
 #include "files/caching_file_system.h"
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
@@ -57,6 +58,7 @@ std::unique_ptr<zovida::DiagnosticFormat> makeFormat(std::optional<zovida::Forma
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const zovida::ParsedLintOptions parsed =
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));
   if (!parsed.error.empty()) {
