@@ -1,7 +1,9 @@
 // Test support: the real executable (ZOVIDA_BINARY) in headless mode in a real temporary folder.
 // It is started directly (fork and exec, or CreateProcessW), so no shell stands between a test and
 // the arguments, and its standard input is a file of keys. A watchdog ends a checker that hangs,
-// so a hang fails the test instead of stalling it.
+// so a hang fails the test instead of stalling it. A run as another user (POSIX hosts only)
+// starts a copy of the program in a folder of its own that every user can reach, since the build
+// folder may be private.
 #pragma once
 
 #include <filesystem>
@@ -29,8 +31,9 @@ struct ProgramOutcome {
   }
 };
 
-// The exit code of a child that could not give up root's privileges.
-inline constexpr int kCannotDropPrivileges = 125;
+// The exit code of a child that could not become the user nobody, or as nobody cannot reach the
+// program or the run's folder.
+inline constexpr int kCannotRunAsNobody = 125;
 // A checker still running after this long is taken to hang.
 inline constexpr unsigned kHangSeconds = 120;
 

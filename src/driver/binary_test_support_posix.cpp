@@ -7,14 +7,28 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
 
 #include "driver/binary_test_support.h"
 
 namespace zovida::harness {
 
-// Runs the program in folder and collects its standard output.
 ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> command = run.command;
+  const bool dropsPrivileges = run.unprivileged && ::geteuid() == 0;
+  std::optional<TemporaryFolder> programFolder;
+  if (dropsPrivileges) {
+    programFolder.emplace();
+    const fs::path copy = programFolder->at(fs::path(command[0]).filename());
+    fs::copy_file(command[0], copy);
+    fs::permissions(programFolder->path(), fs::perms::owner_all | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read |
+                                               fs::perms::others_exec);
+    command[0] = copy.string();
+  }
   std::FILE* keys = std::tmpfile();
   if (keys == nullptr) throw std::runtime_error("tmpfile failed");
   std::fwrite(run.keys.data(), 1, run.keys.size(), keys);
@@ -33,14 +47,15 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    if (run.unprivileged && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      ::_exit(kCannotDropPrivileges);
+    if (dropsPrivileges &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+         ::access(command[0].c_str(), X_OK) != 0 || ::access(folder.c_str(), X_OK) != 0)) {
+      ::_exit(kCannotRunAsNobody);
     }
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     for (const std::string& setting : run.environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv;
-    for (const std::string& word : run.command) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     ::alarm(kHangSeconds);
     ::execv(argv[0], argv.data());
