@@ -53,7 +53,7 @@ std::wstring environmentBlock(const std::vector<std::string>& settings) {
 // The checker takes the raw command line: the arguments follow the quoted program name, each
 // after one blank, as POSIX hosts join them.
 ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run) {
-  if (run.unprivileged) return ProgramOutcome{kCannotDropPrivileges, 0, ""};
+  if (run.unprivileged) throw std::runtime_error("no other user to run as here");
   std::wstring commandLine = L"\"" + wideFromUtf8(run.command.front()) + L"\"";
   for (std::size_t i = 1; i < run.command.size(); ++i) {
     commandLine += L' ';
