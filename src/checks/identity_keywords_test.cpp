@@ -226,7 +226,7 @@ class RecordingReporter : public Reporter {
   void report(const Report& r) override {
     kept.push_back({r.kind, r.lineNumber, r.column, std::string(r.label), std::string(r.value)});
   }
-  void warn(Warning) override {}
+  void warn(Warning, long, std::string_view) override {}
   std::vector<Kept> kept;
 };
 

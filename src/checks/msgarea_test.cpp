@@ -37,7 +37,7 @@ class RecordingReporter : public Reporter {
   void report(const Report& r) override {
     seen.push_back({r.kind, r.lineNumber, std::string(r.value), r.earlierLine, r.count, r.column});
   }
-  void warn(Warning) override {}
+  void warn(Warning, long, std::string_view) override {}
   std::vector<Seen> seen;
 };
 

@@ -12,12 +12,12 @@ namespace {
 
 struct KeywordTest {
   std::string_view keyword;
-  void (*check)(Run&);  // nullptr: the keyword is accepted without a check
+  void (*check)(CheckContext&, const Line&);  // nullptr: the keyword is accepted without a check
 };
 
 template <const char* Label>
-void checkLabelledFile(Run& run) {
-  checkNamedFileLine(run, Label);
+void checkLabelledFile(CheckContext& context, const Line& line) {
+  checkNamedFileLine(context, line, Label);
 }
 
 constexpr char kWelcome[] = "Welcome file ";
@@ -58,11 +58,12 @@ struct ByFirstByte {
 
 }  // namespace
 
-void runKeywordChecks(Run& run, std::string_view normalizedLine) {
-  if (normalizedLine.empty()) return;
+void runKeywordChecks(CheckContext& context, const Line& line) {
+  const std::string_view normalized = line.normalized;
+  if (normalized.empty()) return;
   static const ByFirstByte index;
-  for (const KeywordTest* test : index.tests[static_cast<unsigned char>(normalizedLine.front())]) {
-    if (normalizedLine.starts_with(test->keyword)) test->check(run);
+  for (const KeywordTest* test : index.tests[static_cast<unsigned char>(normalized.front())]) {
+    if (normalized.starts_with(test->keyword)) test->check(context, line);
   }
 }
 

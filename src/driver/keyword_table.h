@@ -3,14 +3,13 @@
 // word boundary needed). Every test runs on every line; no keyword is a prefix of another.
 #pragma once
 
-#include <string_view>
+#include "checks/check_context.h"
+#include "checks/line.h"
 
 namespace zovida {
 
-class Run;
-
-// Runs, in table order, the check of every test that matches normalizedLine. Only tests whose
-// keyword begins with the line's first byte are tried, so a line costs a few comparisons.
-void runKeywordChecks(Run& run, std::string_view normalizedLine);
+// Runs, in table order, the check of every test that matches line's normalized line. Only tests
+// whose keyword begins with the line's first byte are tried, so a line costs a few comparisons.
+void runKeywordChecks(CheckContext& context, const Line& line);
 
 }  // namespace zovida

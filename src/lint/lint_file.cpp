@@ -2,11 +2,13 @@
 
 #include "base/run_ended.h"
 #include "base/text.h"
-#include "driver/run.h"
-#include "keys/memory_keyboard.h"
+#include "checks/check_context.h"
+#include "checks/restrict.h"
+#include "driver/line_loop.h"
+#include "driver/start_up.h"
+#include "files/control_file.h"
 #include "lint/lint_reporter.h"
 #include "screen/cp437.h"
-#include "screen/headless.h"
 
 namespace zovida {
 namespace {
@@ -65,18 +67,24 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     return {LintStatus::kUnreadable, std::move(why)};
   }
 
+  // The checker's start-up and line loop, with nothing shown and no key ever pressed.
   LintReporter reporter(shownName, format);
-  MemoryKeyboard noKeys;
-  SnapshotDisplay unseen;
-  Screen screen;
-  Console console(screen, noKeys, unseen);
-  Run run(console, fileSystem, std::string(name), &reporter);
-  reporter.watch(run);
   try {
-    run.execute();
+    const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
+    const std::string controlName = name.empty() ? shownName : std::string(name);
+    const SearchResult found = fileSystem.search(controlName, LookupKind::kOrdinaryFilesOnly);
+    auto stream = openControlFile(fileSystem, controlName, found.path);
+    if (!stream) throw RunEnded{Ending::kCannotOpen};
+    ControlFileReader reader(std::move(stream));
+    CheckContext context(fileSystem, boards, reporter);
+    LineLoop loop;
+    LineObserver unobserved;
+    loop.run(reader, context, unobserved);
+    warnUnbalancedBlocks(context, loop.line());
   } catch (const RunEnded& ended) {
     return resultOf(ended, shownName, reporter.found());
   }
+  return resultOf(RunEnded{Ending::kDone}, shownName, reporter.found());
 }
 
 }  // namespace zovida

@@ -12,24 +12,18 @@
 
 namespace zovida {
 
-class Run;
-
 class LintReporter : public Reporter {
  public:
   LintReporter(std::string_view file, DiagnosticFormat& format) : file_(file), format_(format) {}
 
-  // REQUIRES: called before the run starts; run outlives its use.
-  void watch(const Run& run) { run_ = &run; }
-
   void report(const Report& report) override;
-  void warn(Warning warning) override;
+  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
 
   long found() const { return found_; }
 
  private:
   std::string file_;
   DiagnosticFormat& format_;
-  const Run* run_ = nullptr;
   long found_ = 0;
 };
 

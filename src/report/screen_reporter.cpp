@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "driver/run.h"
 #include "base/run_ended.h"
 #include "base/text.h"
 #include "report/report_text.h"
@@ -126,11 +125,9 @@ bool isContinue(const std::optional<Key>& key) {
 
 }  // namespace
 
-void finishErrorReport(Run& run) {
-  Console& console = run.console;
+void finishErrorReport(Console& console, Cursor savedCursor) {
   console.printText(kSeparatorLine);
   console.lineEnd();
-  ++run.errorCount;
   console.moveTo(Cursor{kPromptRow, 1});
   console.printText("<C>ontinue, <S>top? ");
   // No key can ever come (input closed) counts as Stop.
@@ -140,26 +137,25 @@ void finishErrorReport(Run& run) {
       console.moveTo(Cursor{row, 1});
       console.printText(blanks);
     }
-    console.moveTo(run.savedCursor);
+    console.moveTo(savedCursor);
     return;
   }
   console.printText("S");
   console.lineEnd();
   console.lineEnd();
-  run.closeControlFile();
   throw RunEnded{Ending::kStopped};
 }
 
 void ScreenReporter::report(const Report& report) {
-  Lines out(run_.console);
+  Lines out(console_);
   printReport(out, report);
-  finishErrorReport(run_);
+  finishErrorReport(console_, savedCursor_);
 }
 
-void ScreenReporter::warn(Warning warning) {
-  run_.console.printText(
+void ScreenReporter::warn(Warning warning, long, std::string_view) {
+  console_.printText(
       std::string(report_text::kWarningPrefix).append(report_text::warningText(warning)));
-  run_.console.lineEnd();
+  console_.lineEnd();
 }
 
 }  // namespace zovida
