@@ -1,7 +1,8 @@
 // CheckContext: what the keyword checks share over a whole run, besides the current Line: the
-// file system the paths are looked up in, the host board list, the area table, the restrict
-// depth, the error count and the Reporter that every problem goes to. The run (or the lint) owns
-// it; a check reads the line and the context and hands each problem over as a Report value.
+// file system the paths are looked up in, the host board list, the Reporter that every problem
+// goes to, the area table and the restrict depth. The run (or the lint) owns it; a check reads
+// the line and the context and hands each problem to the reporter as a Report value. Reporting
+// returns when the check is to go on; the reporter may end the run instead (throws RunEnded).
 #pragma once
 
 #include "checks/area_table.h"
@@ -11,29 +12,13 @@
 
 namespace zovida {
 
-class CheckContext {
- public:
-  // REQUIRES: fileSystem, hostBoards and reporter outlive the context.
-  CheckContext(const FileSystem& fileSystemIn, const HostBoardList& hostBoardsIn,
-               Reporter& reporter)
-      : fileSystem(fileSystemIn), hostBoards(hostBoardsIn), reporter_(reporter) {}
-
-  // Counts the problem and hands it to the reporter. Returns when the check is to go on; the
-  // reporter may end the run instead (throws RunEnded).
-  void report(const Report& report) {
-    ++errorCount;
-    reporter_.report(report);
-  }
-  Reporter& reporter() { return reporter_; }
-
+// REQUIRES: fileSystem, hostBoards and reporter outlive the context.
+struct CheckContext {
   const FileSystem& fileSystem;
   const HostBoardList& hostBoards;
-  AreaTable areaTable;
+  Reporter& reporter;
+  AreaTable areaTable = {};
   int restrictDepth = 0;  // -1, 0 or +1 from a start of 0
-  long errorCount = 0;    // the problems reported so far
-
- private:
-  Reporter& reporter_;
 };
 
 }  // namespace zovida

@@ -32,7 +32,7 @@ void requireEntry(CheckContext& context, const Line& line, std::string_view labe
   Report report = lineReport(line, ReportKind::kPathNotFound, rawColumnOfPart(line, name));
   report.label = label;
   report.value = name;
-  context.report(report);
+  context.reporter.report(report);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void checkSysIdLine(CheckContext& context, const Line& line) {
   Report report = lineReport(line, ReportKind::kSysIdTooLong,
                              rawColumnOfPart(line, value.substr(kLongestSysId)));
   report.value = value;
-  context.report(report);
+  context.reporter.report(report);
 }
 
 void checkTempDirLine(CheckContext& context, const Line& line) {
@@ -53,7 +53,7 @@ void checkTempDirLine(CheckContext& context, const Line& line) {
     requireEntry(context, line, "Temporary directory ", *value, LookupKind::kDirectoriesIncluded);
     return;
   }
-  context.report(lineReport(line, ReportKind::kTempDirWithoutValue, keywordColumn(line)));
+  context.reporter.report(lineReport(line, ReportKind::kTempDirWithoutValue, keywordColumn(line)));
 }
 
 void checkNamedFileLine(CheckContext& context, const Line& line, std::string_view label) {

@@ -101,29 +101,29 @@ void checkMsgAreaLine(CheckContext& context, const Line& line) {
   const std::string_view areaNumber = remainder.word();
   const long areaColumn = remainder.column();
   remainder.take(areaNumber);
-  if (areaNumber.empty()) context.report(report(ReportKind::kMissingAreaNumber, areaColumn));
+  if (areaNumber.empty())
+    context.reporter.report(report(ReportKind::kMissingAreaNumber, areaColumn));
 
-  const EarlierLines earlier = context.areaTable.hold(areaNumber, line.number);
-  auto reportDuplicate = [&](long earlierLine) {
+  if (const EarlierLines earlier = context.areaTable.hold(areaNumber, line.number);
+      earlier.first != 0) {
     Report r = report(ReportKind::kDuplicateAreaNumber, areaColumn);
     r.value = areaNumber;
-    r.earlierLine = earlierLine;
-    context.report(r);
-  };
-  if (earlier.first != 0) reportDuplicate(earlier.first);
-  for (long earlierLine : earlier.more) reportDuplicate(earlierLine);
+    r.earlierLine = earlier.first;
+    r.moreEarlierLines = earlier.more;
+    context.reporter.report(r);
+  }
 
   const std::string_view tag = remainder.word();
   if (tag.size() > kTagLimit) {
     // The echo line's blank and 12 characters of the tag put the caret under its 13th.
     const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(rawLine, tag);
-    context.report(report(ReportKind::kLongMessageTag, caretBlanks));
+    context.reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
   }
   remainder.take(tag);
 
   const std::string_view baseField = messageBaseField(remainder);
   if (baseField.empty() || baseField.front() != kQuote) {
-    context.report(report(ReportKind::kUnquotedMessageBase, remainder.column()));
+    context.reporter.report(report(ReportKind::kUnquotedMessageBase, remainder.column()));
   }
   remainder.take(baseField);
 
@@ -131,14 +131,15 @@ void checkMsgAreaLine(CheckContext& context, const Line& line) {
   if (!boardName.empty() && !context.hostBoards.holds(boardName)) {
     Report r = report(ReportKind::kBoardNotFound, remainder.columnOf(boardName));
     r.value = boardName;
-    context.report(r);
+    context.reporter.report(r);
   }
 
   const std::string_view rest = remainder.text();
   if (!rest.empty()) {
     const std::size_t surplus = surplusAfterTrailingField(rest);
     if (surplus != std::string_view::npos) {
-      context.report(report(ReportKind::kSurplusText, remainder.columnOf(rest.substr(surplus))));
+      context.reporter.report(
+          report(ReportKind::kSurplusText, remainder.columnOf(rest.substr(surplus))));
     }
   }
 
@@ -146,7 +147,7 @@ void checkMsgAreaLine(CheckContext& context, const Line& line) {
   if (trimmedName.size() > kBoardNameLimit) {
     Report r = report(ReportKind::kLongBoardName, remainder.columnOf(boardName));
     r.count = static_cast<long>(trimmedName.size());
-    context.report(r);
+    context.reporter.report(r);
   }
 }
 

@@ -8,7 +8,7 @@ namespace {
 // The report comes first: after Continue the depth is corrected, after Stop it no longer
 // matters.
 void reportBlockError(CheckContext& context, const Line& line, ReportKind kind) {
-  context.report(lineReport(line, kind, keywordColumn(line)));
+  context.reporter.report(lineReport(line, kind, keywordColumn(line)));
 }
 
 }  // namespace
@@ -32,10 +32,10 @@ void checkEndRestrictLine(CheckContext& context, const Line& line) {
 
 void warnUnbalancedBlocks(CheckContext& context, const Line& lastLine) {
   if (context.restrictDepth > 0) {
-    context.reporter().warn(Warning::kRestrictWithoutEnd, lastLine.number, lastLine.raw);
+    context.reporter.warn(Warning::kRestrictWithoutEnd, lastLine.number, lastLine.raw);
   }
   if (context.restrictDepth < 0) {
-    context.reporter().warn(Warning::kEndRestrictWithoutRestrict, lastLine.number, lastLine.raw);
+    context.reporter.warn(Warning::kEndRestrictWithoutRestrict, lastLine.number, lastLine.raw);
   }
 }
 

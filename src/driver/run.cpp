@@ -4,27 +4,16 @@
 #include "checks/restrict.h"
 #include "driver/start_up.h"
 #include "driver/usage_text.h"
-#include "report/screen_reporter.h"
 #include "screen/number_item.h"
 
 namespace zovida {
-namespace {
 
-std::unique_ptr<Reporter> screenReporterUnless(Reporter* given, Console& console,
-                                               const Cursor& savedCursor) {
-  if (given != nullptr) return nullptr;
-  return std::make_unique<ScreenReporter>(console, savedCursor);
-}
-
-}  // namespace
-
-Run::Run(Console& console, const FileSystem& fileSystem, std::string commandLine,
-         Reporter* reporter)
+Run::Run(Console& console, const FileSystem& fileSystem, std::string commandLine)
     : console_(console),
       fileSystem_(fileSystem),
       commandLineText_(trimLeadingBlanks(commandLine)),
-      ownReporter_(screenReporterUnless(reporter, console_, savedCursor_)),
-      context_(fileSystem_, hostBoards_, reporter != nullptr ? *reporter : *ownReporter_) {}
+      reporter_(console_, savedCursor_),
+      context_{fileSystem_, hostBoards_, reporter_} {}
 
 Run::~Run() = default;
 
@@ -112,7 +101,7 @@ void Run::endOfRun() {
   console_.lineEnd();
   warnUnbalancedBlocks(context_, loop_.line());
   controlFile_.reset();
-  const long errors = context_.errorCount;
+  const long errors = reporter_.errorCount();
   if (errors == 0) end(Ending::kDone, {"Done."});
   end(Ending::kDone, {formatNumberDigits(static_cast<double>(errors)), " errors found."});
 }

@@ -15,7 +15,7 @@
 #include "files/control_file.h"
 #include "files/file_system.h"
 #include "hostcfg/host_board_list.h"
-#include "report/report.h"
+#include "report/screen_reporter.h"
 #include "screen/console.h"
 #include "screen/number_item.h"
 
@@ -24,9 +24,7 @@ namespace zovida {
 class Run : private LineObserver {
  public:
   // commandLineText: the program's arguments joined by single blanks (leading blanks allowed).
-  // reporter: nullptr gives the framed screen reports with their prompt.
-  Run(Console& console, const FileSystem& fileSystem, std::string commandLineText,
-      Reporter* reporter = nullptr);
+  Run(Console& console, const FileSystem& fileSystem, std::string commandLineText);
   ~Run() override;
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
@@ -35,7 +33,7 @@ class Run : private LineObserver {
   [[noreturn]] void execute();
 
   const HostBoardList& hostBoards() const { return hostBoards_; }
-  long errorCount() const { return context_.errorCount; }
+  long errorCount() const { return reporter_.errorCount(); }
 
  private:
   void startUp();
@@ -55,7 +53,7 @@ class Run : private LineObserver {
   std::string controlFileName_;
   Cursor savedCursor_;
   HostBoardList hostBoards_;
-  std::unique_ptr<Reporter> ownReporter_;
+  ScreenReporter reporter_;
   CheckContext context_;
   std::unique_ptr<ControlFileReader> controlFile_;
   LineLoop loop_;

@@ -54,8 +54,7 @@ class CursorSnapshotDisplay : public SnapshotDisplay {
 // Runs the checker in folder. typedAhead keys wait from the start (any poll takes them);
 // promptKeys are given only when a prompt waits.
 inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine = "",
-                             std::string_view typedAhead = {}, std::string_view promptKeys = {},
-                             Reporter* reporter = nullptr) {
+                             std::string_view typedAhead = {}, std::string_view promptKeys = {}) {
   clearBreak();
   MemoryKeyboard keyboard(typedAhead, promptKeys);
   CursorSnapshotDisplay display;
@@ -63,7 +62,7 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
   Console console(screen, keyboard, display);
   RunOutcome outcome;
   {
-    Run run(console, folder, std::move(commandLine), reporter);
+    Run run(console, folder, std::move(commandLine));
     try {
       run.execute();
     } catch (const RunEnded& ended) {

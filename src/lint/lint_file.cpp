@@ -76,7 +76,7 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     auto stream = openControlFile(fileSystem, controlName, found.path);
     if (!stream) throw RunEnded{Ending::kCannotOpen};
     ControlFileReader reader(std::move(stream));
-    CheckContext context(fileSystem, boards, reporter);
+    CheckContext context{fileSystem, boards, reporter};
     LineLoop loop;
     LineObserver unobserved;
     loop.run(reader, context, unobserved);

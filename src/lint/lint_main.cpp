@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "files/caching_file_system.h"
+#include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
@@ -24,10 +26,14 @@ constexpr int kCannotCheck = 2;
 // Big enough that a terminal is written in few large pieces, never once per diagnostic.
 constexpr std::size_t kOutputBuffer = 1 << 16;
 
-int failWith(const std::string& message) {
+void say(const std::string& message) {
   std::fflush(stdout);
   // Messages quote file names and options: never let them reach a terminal as control codes.
   std::fprintf(stderr, "zedoruru-lint: %s\n", zovida::withControlGlyphs(message).c_str());
+}
+
+int failWith(const std::string& message) {
+  say(message);
   return kCannotCheck;
 }
 
@@ -52,6 +58,7 @@ std::unique_ptr<zovida::DiagnosticFormat> makeFormat(std::optional<zovida::Forma
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const zovida::ParsedLintOptions parsed =
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));
   if (!parsed.error.empty()) {
@@ -74,7 +81,13 @@ int main(int argc, char** argv) {
   const zovida::LintOutput output;
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
   const auto format = makeFormat(options.format, output);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem();
+  // Relative to the folder of the last -C, as every name of the command line is.
+  const zovida::ConfDrives emulatorDrives =
+      !options.dosboxConf           ? zovida::readConfDrivesFromEnvironment()
+      : options.dosboxConf->empty() ? zovida::ConfDrives{}
+                                    : zovida::readConfDrives(*options.dosboxConf);
+  for (const std::string& problem : emulatorDrives.problems) say(problem);
+  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;

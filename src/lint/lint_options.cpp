@@ -6,6 +6,7 @@ namespace zovida {
 namespace {
 
 constexpr std::string_view kFormatOption = "--format";
+constexpr std::string_view kDosboxConfOption = "--dosbox-conf";
 
 std::optional<FormatKind> formatNamed(std::string_view name) {
   if (name == "gcc") return FormatKind::kGcc;
@@ -59,6 +60,15 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.format = formatNamed(name);
       if (!options.format) {
         parsed.error = "unknown format '" + name + "': use gcc, json or tty";
+        return parsed;
+      }
+    } else if (argument == kDosboxConfOption || argument.starts_with("--dosbox-conf=")) {
+      if (argument.size() > kDosboxConfOption.size()) {
+        options.dosboxConf = argument.substr(kDosboxConfOption.size() + 1);
+      } else if (hasNext) {
+        options.dosboxConf = arguments[++i];
+      } else {
+        parsed.error = "option '--dosbox-conf' needs a file";
         return parsed;
       }
     } else {

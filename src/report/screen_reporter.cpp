@@ -4,6 +4,7 @@
 
 #include "base/run_ended.h"
 #include "base/text.h"
+#include "driver/run.h"
 #include "report/report_text.h"
 
 namespace zovida {
@@ -125,9 +126,11 @@ bool isContinue(const std::optional<Key>& key) {
 
 }  // namespace
 
-void finishErrorReport(Console& console, Cursor savedCursor) {
+void ScreenReporter::finishErrorReport() {
+  Console& console = console_;
   console.printText(kSeparatorLine);
   console.lineEnd();
+  ++errorCount_;
   console.moveTo(Cursor{kPromptRow, 1});
   console.printText("<C>ontinue, <S>top? ");
   // No key can ever come (input closed) counts as Stop.
@@ -137,7 +140,7 @@ void finishErrorReport(Console& console, Cursor savedCursor) {
       console.moveTo(Cursor{row, 1});
       console.printText(blanks);
     }
-    console.moveTo(savedCursor);
+    console.moveTo(savedCursor_);
     return;
   }
   console.printText("S");
@@ -147,9 +150,14 @@ void finishErrorReport(Console& console, Cursor savedCursor) {
 }
 
 void ScreenReporter::report(const Report& report) {
-  Lines out(console_);
-  printReport(out, report);
-  finishErrorReport(console_, savedCursor_);
+  // A duplicate number is one screen report per earlier twin, each counted and prompted.
+  const long times =
+      report.kind == ReportKind::kDuplicateAreaNumber ? report.earlierLineCount() : 1;
+  for (long i = 0; i < times; ++i) {
+    Lines out(console_);
+    printReport(out, report);
+    finishErrorReport();
+  }
 }
 
 void ScreenReporter::warn(Warning warning, long, std::string_view) {

@@ -1,6 +1,6 @@
 // ScreenReporter: every report as its framed block of exact screen lines, closed by
-// finishErrorReport, which draws the closing separator line and asks Continue or Stop on row 23.
-// (The check context counts the report as it hands it over.)
+// finishErrorReport, which draws the closing separator line, counts the report and asks
+// Continue or Stop on row 23. A duplicate area number is one framed report per earlier twin.
 #pragma once
 
 #include <string>
@@ -17,10 +17,6 @@ inline constexpr int kPromptRow = 23;
 inline constexpr int kFirstCleanRow = 5;
 inline constexpr int kCleanWidth = 79;
 
-// Closes a report: the separator line and the prompt. Returns on Continue with the cursor at
-// savedCursor; on any other answer prints "S" and ends the run (Ending::kStopped).
-void finishErrorReport(Console& console, Cursor savedCursor);
-
 class ScreenReporter : public Reporter {
  public:
   // savedCursor: the place after the reading notice, where Continue puts the cursor back; it is
@@ -30,9 +26,18 @@ class ScreenReporter : public Reporter {
   void report(const Report& report) override;
   void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
 
+  // The error count: the reports closed so far.
+  long errorCount() const { return errorCount_; }
+
  private:
+  // Closes a report: the separator line, the count, the prompt. Returns on Continue with the
+  // cursor at the saved cursor position; on any other answer prints "S" and ends the run
+  // (Ending::kStopped).
+  void finishErrorReport();
+
   Console& console_;
   const Cursor& savedCursor_;
+  long errorCount_ = 0;
 };
 
 }  // namespace zovida
