@@ -3,6 +3,9 @@
 // word boundary needed). Every test runs on every line; no keyword is a prefix of another.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "checks/check_context.h"
 #include "checks/line.h"
 
@@ -10,6 +13,10 @@ namespace zovida {
 
 // Runs, in table order, the check of every test that matches line's normalized line. Only tests
 // whose keyword begins with the line's first byte are tried, so a line costs a few comparisons.
-void runKeywordChecks(CheckContext& context, const Line& line);
+// Returns true iff a test matched, one of an accepted keyword included.
+bool runKeywordChecks(CheckContext& context, const Line& line);
+
+// The keywords of the table, in table order.
+std::span<const std::string_view> keywords();
 
 }  // namespace zovida

@@ -20,7 +20,9 @@ void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserve
     line_.normalized = normalized_;
     observer.lineRead(line_);
     if (!normalized_.empty() && normalized_.front() == ';') continue;
-    runKeywordChecks(context, line_);
+    if (!runKeywordChecks(context, line_) && !normalized_.empty()) {
+      context.reporter.lineWithoutKeyword(line_.number, line_.raw, line_.normalized);
+    }
     observer.lineChecked(line_);
   }
 }

@@ -54,7 +54,7 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format) {
+                           DiagnosticFormat& format, bool keywordWarnings) {
   const std::string_view name = trimLeadingBlanks(givenName);
   std::string shownName(name);
   if (name.empty()) {
@@ -68,7 +68,7 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   }
 
   // The checker's start-up and line loop, with nothing shown and no key ever pressed.
-  LintReporter reporter(shownName, format);
+  LintReporter reporter(shownName, format, keywordWarnings);
   try {
     const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
     const std::string controlName = name.empty() ? shownName : std::string(name);

@@ -1,5 +1,6 @@
 #include "lint/lint_reporter.h"
 
+#include "lint/keyword_suggestion.h"
 #include "lint/lint_message.h"
 
 namespace zovida {
@@ -12,6 +13,15 @@ void LintReporter::report(const Report& report) {
 void LintReporter::warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) {
   format_.add(file_, diagnosticOf(warning, lastLineNumber, lastRawLine));
   ++found_;
+}
+
+void LintReporter::lineWithoutKeyword(long lineNumber, std::string_view rawLine,
+                                      std::string_view normalizedLine) {
+  if (!keywordWarnings_) return;
+  if (const auto diagnostic = misspeltKeyword(lineNumber, rawLine, normalizedLine)) {
+    format_.add(file_, *diagnostic);
+    ++found_;
+  }
 }
 
 }  // namespace zovida

@@ -4,7 +4,6 @@
 
 #include "base/run_ended.h"
 #include "base/text.h"
-#include "driver/run.h"
 #include "report/report_text.h"
 
 namespace zovida {
