@@ -28,6 +28,21 @@ TEST(LintOptions, Accepted) {
     EXPECT_EQ(parsed.options.files, c.files);
   }
   EXPECT_TRUE(parseLintOptions({"x", "--help"}).options.help);
+  const struct {
+    std::vector<std::string> arguments;
+    ColourWhen colour;
+  } colours[] = {
+      {{}, ColourWhen::kAuto},
+      {{"--color=never"}, ColourWhen::kNever},
+      {{"--color=always"}, ColourWhen::kAlways},
+      {{"--color=never", "--color=auto"}, ColourWhen::kAuto},
+      {{"--color"}, ColourWhen::kAlways},
+  };
+  for (const auto& c : colours) {
+    const ParsedLintOptions parsed = parseLintOptions(c.arguments);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.colour, c.colour);
+  }
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
 }
 
@@ -42,6 +57,9 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--format"}, "option '--format' needs a format: gcc, json or tty"},
       {{"--format=xml"}, "unknown format 'xml': use gcc, json or tty"},
       {{"--format="}, "unknown format '': use gcc, json or tty"},
+      {{"--color=yes"}, "unknown colour setting 'yes': use auto, always or never"},
+      {{"--color="}, "unknown colour setting '': use auto, always or never"},
+      {{"--colour"}, "unknown option '--colour'"},
       {{""}, "a file name is empty"},
       {{"a.ctl", "  "}, "a file name is empty"},
       {{"--", ""}, "a file name is empty"},

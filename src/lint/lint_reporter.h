@@ -4,8 +4,7 @@
 // line read, where the imbalance is known.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <utility>
 
 #include "lint/diagnostic.h"
 #include "report/report.h"
@@ -16,7 +15,8 @@ class Run;
 
 class LintReporter : public Reporter {
  public:
-  LintReporter(std::string_view file, DiagnosticFormat& format) : file_(file), format_(format) {}
+  LintReporter(LintedFile file, DiagnosticFormat& format)
+      : file_(std::move(file)), format_(format) {}
 
   // REQUIRES: called before the run starts; run outlives its use.
   void watch(const Run& run) { run_ = &run; }
@@ -27,7 +27,7 @@ class LintReporter : public Reporter {
   long found() const { return found_; }
 
  private:
-  std::string file_;
+  LintedFile file_;
   DiagnosticFormat& format_;
   const Run* run_ = nullptr;
   long found_ = 0;
