@@ -50,6 +50,7 @@ struct ProgramRun {
   std::string keys;                      // standard input
   bool unprivileged = false;             // run as the user "nobody" (when started as root)
   std::vector<std::string> environment;  // NAME=value settings added to the inherited ones
+  bool closedInput = false;              // standard input closed instead of the keys
 };
 
 // Runs the program in folder and collects its standard output.
@@ -64,7 +65,11 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const Prog
 
   const pid_t child = ::fork();
   if (child == 0) {
-    ::dup2(::fileno(keys), STDIN_FILENO);
+    if (run.closedInput) {
+      ::close(STDIN_FILENO);
+    } else {
+      ::dup2(::fileno(keys), STDIN_FILENO);
+    }
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);

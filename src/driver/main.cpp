@@ -12,7 +12,10 @@
 #include "driver/run.h"
 #include "driver/usage_text.h"
 #include "files/caching_file_system.h"
+#include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
+#include "screen/cp437.h"
 
 namespace {
 
@@ -24,11 +27,12 @@ void reportOnStandardError(const zovida::RunEnded& ended) {
 }
 
 // One run on the given keyboard and display; returns the exit code.
-int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
-               zovida::Display& display) {
+int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulatorDrives,
+               zovida::Keyboard& keyboard, zovida::Display& display) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem();
+  const std::unique_ptr<zovida::FileSystem> disk =
+      zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::RunEnded outcome{zovida::Ending::kDone};
   try {
@@ -49,6 +53,7 @@ int runChecker(const std::string& commandLine, zovida::Keyboard& keyboard,
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const std::string commandLine = zovida::commandLineText(argc, argv);
   if (const auto text = zovida::optionText(zovida::trimLeadingBlanks(commandLine))) {
     try {
@@ -60,7 +65,14 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  return zovida::runOnHost([&](zovida::Keyboard& keyboard, zovida::Display& display) {
-    return runChecker(commandLine, keyboard, display);
-  });
+  const zovida::ConfDrives emulatorDrives = zovida::readConfDrivesFromEnvironment();
+  const int exitCode =
+      zovida::runOnHost([&](zovida::Keyboard& keyboard, zovida::Display& display) {
+        return runChecker(commandLine, emulatorDrives, keyboard, display);
+      });
+  // Said after the run, when the terminal is given back, so that no screen is disturbed.
+  for (const std::string& problem : emulatorDrives.problems) {
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(problem).c_str());
+  }
+  return exitCode;
 }

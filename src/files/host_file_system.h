@@ -3,12 +3,15 @@
 // same way where those variables are set), both from the process's current folder.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "files/file_system.h"
 
 namespace zovida {
 
-std::unique_ptr<FileSystem> hostFileSystem();
+// underneath: drive folders (keyed by upper-case letters) for the drives no variable sets.
+std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath = {});
 
 }  // namespace zovida

@@ -3,8 +3,8 @@
 
 namespace zovida {
 
-std::unique_ptr<FileSystem> hostFileSystem() {
-  return std::make_unique<PosixFileSystem>(PosixFileSystem::fromEnvironment());
+std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath) {
+  return std::make_unique<PosixFileSystem>(PosixFileSystem::fromEnvironment(underneath));
 }
 
 }  // namespace zovida

@@ -121,7 +121,13 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
                          "long-board-name",
                          "restrict-left-open",
                          "surplus-endrestrict"};
-  for (std::size_t i = 0; i < document.size(); ++i) EXPECT_EQ(document[i]["kind"], kinds[i]);
+  for (std::size_t i = 0; i < document.size(); ++i) {
+    EXPECT_EQ(document[i]["kind"], kinds[i]);
+    // Only a repeated area number lists its earlier lines.
+    EXPECT_EQ(document[i].contains("earlier_lines"), i == 6) << kinds[i];
+  }
+  EXPECT_EQ(document[6]["earlier_lines"], nlohmann::json::array({3}));
+  EXPECT_EQ(document[6]["earlier_line_count"], 1);
   // Whole lines for a sample: the glyph table turns CP437 bytes and control bytes into UTF-8.
   const std::string expectedStart =
       "[\n"
@@ -193,9 +199,8 @@ TEST(TtyFormat, WideLineNumbersWidenTheGutter) {
 // A file name and a line that would put CSI on a terminal: a raw C1 byte, U+009B in UTF-8, and
 // byte 0xBE, whose glyph U+255B is E2 95 9B in UTF-8.
 const LintedFile kHostileFile{"bbs/\x9b[2J\xc2\x9b.ctl", "BBS\\\x9b[2J.CTL"};
-const Diagnostic kHostileLine{
-    Severity::kError,  3, 6, "path-not-found", "News file \"\xbe[2J\" is not found!",
-    "NEWS \xbe[2J\x1b"};
+const Diagnostic kHostileLine{Severity::kError, 3, 6, "path-not-found",
+                              "News file \"\xbe[2J\" is not found!", "NEWS \xbe[2J\x1b", {}, 0};
 
 constexpr Destination kPipe{false, true};
 constexpr Destination kUtf8Terminal{true, true};

@@ -36,7 +36,7 @@ class JsonFormat : public DiagnosticFormat {
       : output_(output), destination_(destination) {}
 
   void add(const LintedFile& file, const Diagnostic& diagnostic) override {
-    const nlohmann::ordered_json object = {
+    nlohmann::ordered_json object = {
         {"file", file.path},
         {"given_name", file.givenName},
         {"line", diagnostic.line},
@@ -46,6 +46,10 @@ class JsonFormat : public DiagnosticFormat {
         {"message", toUtf8(diagnostic.message)},
         {"raw_line", toUtf8(diagnostic.rawLine)},
     };
+    if (diagnostic.earlierLineCount > 0) {
+      object["earlier_lines"] = diagnostic.earlierLines;
+      object["earlier_line_count"] = diagnostic.earlierLineCount;
+    }
     // File names that are not UTF-8 are the only texts that can need replacing.
     std::string text = withoutRawControls(
         object.dump(-1, ' ', destination_.asciiOnly(), nlohmann::json::error_handler_t::replace));

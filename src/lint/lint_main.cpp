@@ -13,7 +13,9 @@
 #include "base/checked_write.h"
 #include "base/run_ended.h"
 #include "files/caching_file_system.h"
+#include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
 #include "lint/colour_choice.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
@@ -31,14 +33,14 @@ constexpr std::size_t kOutputBuffer = 1 << 16;
 
 // Messages quote file names and options: like GNU tools' diagnostics they never carry a control
 // code, wherever standard error goes.
-zovida::Destination errorDestination(const zovida::LintOutput& output) {
-  return zovida::Destination{true, output.utf8()};
+void say(const std::string& message, const zovida::LintOutput& output) {
+  std::fflush(stdout);
+  const std::string shown = zovida::shownFileName(message, zovida::Destination{true, output.utf8()});
+  std::fprintf(stderr, "zedoruru-lint: %s\n", shown.c_str());
 }
 
 int failWith(const std::string& message, const zovida::LintOutput& output) {
-  std::fflush(stdout);
-  const std::string shown = zovida::shownFileName(message, errorDestination(output));
-  std::fprintf(stderr, "zedoruru-lint: %s\n", shown.c_str());
+  say(message, output);
   return kCannotCheck;
 }
 
@@ -75,7 +77,13 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
             const std::string& start) {
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
   const auto format = makeFormat(options, output);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem();
+  // Relative to the folder of the last -C, as every name of the command line is.
+  const zovida::ConfDrives emulatorDrives =
+      !options.dosboxConf           ? zovida::readConfDrivesFromEnvironment()
+      : options.dosboxConf->empty() ? zovida::ConfDrives{}
+                                    : zovida::readConfDrives(*options.dosboxConf);
+  for (const std::string& problem : emulatorDrives.problems) say(problem, output);
+  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;
@@ -134,6 +142,7 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const zovida::LintOutput output;
   const zovida::ParsedLintOptions parsed =
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));

@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kFormatOption = "--format";
 constexpr std::string_view kColourOption = "--color";
+constexpr std::string_view kDosboxConfOption = "--dosbox-conf";
 
 std::optional<FormatKind> formatNamed(std::string_view name) {
   if (name == "gcc") return FormatKind::kGcc;
@@ -79,6 +80,15 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
         return parsed;
       }
       options.colour = *when;
+    } else if (argument == kDosboxConfOption || argument.starts_with("--dosbox-conf=")) {
+      if (argument.size() > kDosboxConfOption.size()) {
+        options.dosboxConf = argument.substr(kDosboxConfOption.size() + 1);
+      } else if (hasNext) {
+        options.dosboxConf = arguments[++i];
+      } else {
+        parsed.error = "option '--dosbox-conf' needs a file";
+        return parsed;
+      }
     } else {
       parsed.error = "unknown option '" + argument + "'";
       return parsed;

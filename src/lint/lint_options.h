@@ -1,8 +1,8 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
-// (or --format FORMAT); --color=auto|always|never (a bare --color is always); --help;
-// --version; "--" ends the options. Anything else that begins with "-" is a usage error, and so
-// is a file name that is empty (or blanks only).
+// (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
+// (or --dosbox-conf FILE); --help; --version; "--" ends the options. Anything else that begins
+// with "-" is a usage error, and so is a file name that is empty (or blanks only).
 #pragma once
 
 #include <optional>
@@ -22,6 +22,8 @@ inline constexpr std::string_view kLintUsage =
     "  -C DIR                 change to DIR first\n"
     "  --format=gcc|json|tty  output format (default: tty on a terminal, gcc otherwise)\n"
     "  --color=WHEN           colour the tty format: auto (the default), always or never\n"
+    "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
+    "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
@@ -38,7 +40,8 @@ struct LintOptions {
   std::vector<std::string> folders;  // from -C, in order
   std::optional<FormatKind> format;  // unset: chosen by the output
   ColourWhen colour = ColourWhen::kAuto;
-  std::vector<std::string> files;  // empty: the default control file
+  std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
+  std::vector<std::string> files;         // empty: the default control file
   bool help = false;
   bool version = false;
 };

@@ -43,6 +43,9 @@ TEST(LintOptions, Accepted) {
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.options.colour, c.colour);
   }
+  EXPECT_EQ(parseLintOptions({}).options.dosboxConf, std::nullopt);
+  EXPECT_EQ(parseLintOptions({"--dosbox-conf", "a b.conf"}).options.dosboxConf, "a b.conf");
+  EXPECT_EQ(parseLintOptions({"--dosbox-conf=x", "--dosbox-conf="}).options.dosboxConf, "");
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
 }
 
@@ -60,6 +63,7 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--color=yes"}, "unknown colour setting 'yes': use auto, always or never"},
       {{"--color="}, "unknown colour setting '': use auto, always or never"},
       {{"--colour"}, "unknown option '--colour'"},
+      {{"--dosbox-conf"}, "option '--dosbox-conf' needs a file"},
       {{""}, "a file name is empty"},
       {{"a.ctl", "  "}, "a file name is empty"},
       {{"--", ""}, "a file name is empty"},
