@@ -54,7 +54,8 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format, const std::string& startFolder) {
+                           DiagnosticFormat& format, bool keywordWarnings,
+                           const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
   const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
   if (std::string why = refusal(fileSystem, searched); !why.empty()) {
@@ -64,7 +65,7 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   const std::string shownPath = pathFromStart(found.path, startFolder);
 
   LintReporter reporter(LintedFile{shownPath, name.empty() ? found.storedName : std::string(name)},
-                        format);
+                        format, keywordWarnings);
   MemoryKeyboard noKeys;
   SnapshotDisplay unseen;
   Screen screen;

@@ -35,7 +35,8 @@ constexpr std::size_t kOutputBuffer = 1 << 16;
 // code, wherever standard error goes.
 void say(const std::string& message, const zovida::LintOutput& output) {
   std::fflush(stdout);
-  const std::string shown = zovida::shownFileName(message, zovida::Destination{true, output.utf8()});
+  const std::string shown =
+      zovida::shownFileName(message, zovida::Destination{true, output.utf8()});
   std::fprintf(stderr, "zedoruru-lint: %s\n", shown.c_str());
 }
 
@@ -90,7 +91,8 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
   for (const std::string& file : files) {
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
-    zovida::LintResult result = zovida::lintControlFile(fileSystem, file, *format, start);
+    zovida::LintResult result =
+        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings, start);
     switch (result.status) {
       case zovida::LintStatus::kClean:
         break;

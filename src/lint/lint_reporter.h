@@ -4,6 +4,7 @@
 // line read, where the imbalance is known.
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include "lint/diagnostic.h"
@@ -15,20 +16,24 @@ class Run;
 
 class LintReporter : public Reporter {
  public:
-  LintReporter(LintedFile file, DiagnosticFormat& format)
-      : file_(std::move(file)), format_(format) {}
+  // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
+  LintReporter(LintedFile file, DiagnosticFormat& format, bool keywordWarnings = true)
+      : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
 
   // REQUIRES: called before the run starts; run outlives its use.
   void watch(const Run& run) { run_ = &run; }
 
   void report(const Report& report) override;
   void warn(Warning warning) override;
+  void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
+                          std::string_view normalizedLine) override;
 
   long found() const { return found_; }
 
  private:
   LintedFile file_;
   DiagnosticFormat& format_;
+  bool keywordWarnings_;
   const Run* run_ = nullptr;
   long found_ = 0;
 };
