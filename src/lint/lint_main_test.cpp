@@ -100,6 +100,24 @@ TEST_F(LintBinary, NamesThatOpenFromTheStartingFolder) {
       << outside.output << outside.errors;
 }
 
+// C:TEXT\WELCOME.TXT starts at drive C's current folder: the current folder when it lies inside
+// drive C's folder, else drive C's root.
+TEST_F(LintBinary, DriveRelativeNamesStartAtTheDrivesCurrentFolder) {
+  fs::create_directories(folder_.at("dos/c/BBS/TEXT"));
+  fs::create_directories(folder_.at("elsewhere"));
+  write("dos/c/BBS/CONFIG.CTL", configCtlWithBoards({}));
+  write("elsewhere/CONFIG.CTL", configCtlWithBoards({}));
+  write("dos/c/BBS/TEXT/WELCOME.TXT", "");
+  write("dos/c/BBS/zib.ctl", "WELCOMEFILE C:TEXT\\WELCOME.TXT\r\n");
+  const std::string drive = "ZOVIDA_DRIVE_C=" + folder_.at("dos/c").string();
+  const Outcome inside = lint("-C dos/c/BBS", drive);
+  EXPECT_EQ(inside.exitCode, 0) << inside.output << inside.errors;
+  const Outcome outside = lint("-C elsewhere 'C:\\BBS\\ZIB.CTL'", drive);
+  EXPECT_EQ(outside.exitCode, 1);
+  EXPECT_EQ(outside.output,
+            "dos/c/BBS/zib.ctl:1:13: error: Welcome file \"C:TEXT\\WELCOME.TXT\" is not found!\n");
+}
+
 TEST_F(LintBinary, CleanFileExitsWithZero) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("zib.ctl", "SYSNAME Board\r\nRESTRICT\r\nENDRESTRICT\r\n");
