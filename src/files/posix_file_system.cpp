@@ -12,7 +12,7 @@
 
 #include "base/text.h"
 #include "files/dos_path.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
