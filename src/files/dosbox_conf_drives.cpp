@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "base/text.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
