@@ -4,8 +4,8 @@
 // line read, where the imbalance is known.
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <utility>
 
 #include "lint/diagnostic.h"
 #include "report/report.h"
@@ -15,8 +15,8 @@ namespace zovida {
 class LintReporter : public Reporter {
  public:
   // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
-  LintReporter(std::string_view file, DiagnosticFormat& format, bool keywordWarnings = true)
-      : file_(file), format_(format), keywordWarnings_(keywordWarnings) {}
+  LintReporter(LintedFile file, DiagnosticFormat& format, bool keywordWarnings = true)
+      : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
 
   void report(const Report& report) override;
   void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
@@ -26,7 +26,7 @@ class LintReporter : public Reporter {
   long found() const { return found_; }
 
  private:
-  std::string file_;
+  LintedFile file_;
   DiagnosticFormat& format_;
   bool keywordWarnings_;
   long found_ = 0;
