@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/cp437.h"
+#include "base/checked_write.h"
+#include "screen/ascii.h"
 
 namespace zovida {
 namespace {
@@ -24,31 +25,40 @@ std::string_view trimShownBlanks(std::string_view cells) {
 
 }  // namespace
 
-char* writeSnapshot(const Screen& screen, char* target) {
+char* writeSnapshot(const Screen& screen, SnapshotGlyphs glyphs, char* target) {
   for (int row = 1; row <= kScreenRows; ++row) {
-    target = writeUtf8(trimShownBlanks(screen.row(row)), target);
+    const std::string_view cells = trimShownBlanks(screen.row(row));
+    if (glyphs == SnapshotGlyphs::kUtf8) {
+      target = writeUtf8(cells, target);
+    } else {
+      for (char byte : cells) *target++ = asciiLookAlike(static_cast<unsigned char>(byte));
+    }
     *target++ = '\n';
   }
   return target;
 }
 
-std::string snapshotText(const Screen& screen) {
+std::string snapshotText(const Screen& screen, SnapshotGlyphs glyphs) {
   std::string text(kSnapshotRoom, '\0');
-  text.resize(static_cast<std::size_t>(writeSnapshot(screen, text.data()) - text.data()));
+  text.resize(static_cast<std::size_t>(writeSnapshot(screen, glyphs, text.data()) - text.data()));
   return text;
 }
 
 void SnapshotDisplay::take(const Screen& screen) {
   if (output_ == nullptr) {
-    snapshots_.push_back(snapshotText(screen));
+    snapshots_.push_back(snapshotText(screen, glyphs_));
     return;
   }
+  // After a failed write the run is ending; the final snapshot is not tried again.
+  if (failed_) return;
+  failed_ = true;
   // The separator stays at the front of the buffer; the first snapshot is written without it.
   kSeparator.copy(buffer_.data(), kSeparator.size());
   const char* const start = taken_ > 0 ? buffer_.data() : buffer_.data() + kSeparator.size();
-  const char* const end = writeSnapshot(screen, buffer_.data() + kSeparator.size());
-  std::fwrite(start, 1, static_cast<std::size_t>(end - start), output_);
-  std::fflush(output_);
+  const char* const end = writeSnapshot(screen, glyphs_, buffer_.data() + kSeparator.size());
+  writeOrEnd(output_, std::string_view(start, static_cast<std::size_t>(end - start)));
+  flushOrEnd(output_);
+  failed_ = false;
   ++taken_;
 }
 
