@@ -86,6 +86,13 @@ std::optional<char> driveLetter(std::string_view operand) {
   return static_cast<char>(letter);
 }
 
+// Returns true iff path starts at a root: "/", or, as a .conf written on Windows has it, "\",
+// or a drive letter, ":" and a separator.
+bool isAbsolute(std::string_view path) {
+  if (path.starts_with('/') || path.starts_with('\\')) return true;
+  return path.size() >= 3 && driveLetter(path.substr(0, 2)) && (path[2] == '\\' || path[2] == '/');
+}
+
 // The host folder that path names: "~" from home, a relative path from folder.
 Mount folderOf(char drive, const std::string& path, std::string_view home,
                std::string_view folder) {
@@ -96,7 +103,7 @@ Mount folderOf(char drive, const std::string& path, std::string_view home,
   }
   if (path.front() == '~')
     return problem("only \"~\" and \"~/\" are expanded, not \"" + path + "\"");
-  if (path.front() == '/' || folder.empty()) return Mount{drive, path, {}};
+  if (isAbsolute(path) || folder.empty()) return Mount{drive, path, {}};
   std::string joined(folder);
   if (joined.back() != '/') joined += '/';
   return Mount{drive, joined.append(path), {}};
