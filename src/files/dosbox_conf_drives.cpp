@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "base/text.h"
@@ -161,8 +162,10 @@ std::optional<std::string_view> sectionName(std::string_view line) {
   return trimSpace(line.substr(1, end - 1));
 }
 
+// The folder part of path, by the host's separators (on Windows a backslash as well as "/").
 std::string folderOfFile(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
+  constexpr bool kSlashOnly = std::filesystem::path::preferred_separator == '/';
+  const std::size_t slash = path.find_last_of(kSlashOnly ? "/" : "/\\");
   if (slash == std::string::npos) return {};
   return slash == 0 ? "/" : path.substr(0, slash);
 }
