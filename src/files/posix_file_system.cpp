@@ -11,8 +11,8 @@
 
 #include "base/text.h"
 #include "files/dos_path.h"
+#include "files/file_stream.h"
 #include "files/folder_index.h"
-#include "files/posix_file_stream.h"
 
 namespace zovida {
 namespace {
@@ -137,7 +137,7 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
   }
   const std::string current = currentFolder.empty() ? "" : canonicalFolder(currentFolder);
   if (current.empty() || current.front() != '/') return;
-  currentRoot_.assign(1, '/');  // not = "/": GCC 12 -O3 warns falsely (-Wrestrict)
+  currentRoot_ = "/";
   for (const std::string& folder : driveFolders_) {
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }

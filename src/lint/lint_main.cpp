@@ -94,7 +94,8 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
-    const zovida::LintResult result = zovida::lintControlFile(fileSystem, file, *format);
+    const zovida::LintResult result =
+        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings);
     if (result.status == zovida::LintStatus::kFound && status == kNothingFound) status = kFound;
     if (result.status == zovida::LintStatus::kUnreadable) status = failWith(result.message);
     if (result.status == zovida::LintStatus::kNoHostConfig) {

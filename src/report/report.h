@@ -58,6 +58,10 @@ class Reporter {
   // Shows one problem. Returns when the check is to go on; may end the run (throws RunEnded).
   virtual void report(const Report& report) = 0;
   virtual void warn(Warning warning) = 0;
+  // A line, neither empty nor a comment, that no keyword test matched. The checker says
+  // nothing about such lines, since the door knows keywords the checker does not test.
+  virtual void lineWithoutKeyword(long /*lineNumber*/, std::string_view /*rawLine*/,
+                                  std::string_view /*normalizedLine*/) {}
 };
 
 }  // namespace zovida
