@@ -4,8 +4,8 @@
 // line read, where the imbalance is known.
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <utility>
 
 #include "lint/diagnostic.h"
 #include "report/report.h"
@@ -17,8 +17,8 @@ class Run;
 class LintReporter : public Reporter {
  public:
   // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
-  LintReporter(std::string_view file, DiagnosticFormat& format, bool keywordWarnings = true)
-      : file_(file), format_(format), keywordWarnings_(keywordWarnings) {}
+  LintReporter(LintedFile file, DiagnosticFormat& format, bool keywordWarnings = true)
+      : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
 
   // REQUIRES: called before the run starts; run outlives its use.
   void watch(const Run& run) { run_ = &run; }
@@ -31,7 +31,7 @@ class LintReporter : public Reporter {
   long found() const { return found_; }
 
  private:
-  std::string file_;
+  LintedFile file_;
   DiagnosticFormat& format_;
   bool keywordWarnings_;
   const Run* run_ = nullptr;
