@@ -2,12 +2,14 @@
 
 #include "base/run_ended.h"
 #include "base/text.h"
-#include "driver/run.h"
-#include "keys/memory_keyboard.h"
+#include "checks/check_context.h"
+#include "checks/restrict.h"
+#include "driver/line_loop.h"
+#include "driver/start_up.h"
+#include "files/control_file.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
 #include "screen/cp437.h"
-#include "screen/headless.h"
 
 namespace zovida {
 namespace {
@@ -64,19 +66,23 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   const SearchResult found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
   const std::string shownPath = pathFromStart(found.path, startFolder);
 
-  LintReporter reporter(LintedFile{shownPath, name.empty() ? found.storedName : std::string(name)},
-                        format, keywordWarnings);
-  MemoryKeyboard noKeys;
-  SnapshotDisplay unseen;
-  Screen screen;
-  Console console(screen, noKeys, unseen);
-  Run run(console, fileSystem, std::string(name), &reporter);
-  reporter.watch(run);
+  const std::string controlName = name.empty() ? found.storedName : std::string(name);
+  LintReporter reporter(LintedFile{shownPath, controlName}, format, keywordWarnings);
+  // The checker's start-up and line loop, with nothing shown and no key ever pressed.
   try {
-    run.execute();
+    const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
+    auto stream = openControlFile(fileSystem, controlName, found.path);
+    if (!stream) throw RunEnded{Ending::kCannotOpen};
+    ControlFileReader reader(std::move(stream));
+    CheckContext context{fileSystem, boards, reporter};
+    LineLoop loop;
+    LineObserver unobserved;
+    loop.run(reader, context, unobserved);
+    warnUnbalancedBlocks(context, loop.line());
   } catch (const RunEnded& ended) {
     return resultOf(ended, shownPath, reporter.found());
   }
+  return resultOf(RunEnded{Ending::kDone}, shownPath, reporter.found());
 }
 
 }  // namespace zovida

@@ -1,7 +1,7 @@
-// Linting one control file: the interactive checker's own run, with the LintReporter in place
-// of the screen reports and no keys, so the run answers no prompt and lists every problem in
-// the order the checker finds them. A name that cannot be one readable control file is refused
-// before the run, with a message for standard error.
+// Linting one control file: the interactive checker's start-up and line loop with no screen,
+// the LintReporter in place of the screen reports and no keys, so no prompt is asked and every
+// problem is listed in the order the checker finds them. A name that cannot be one readable control
+// file is refused before the run, with a message for standard error.
 #pragma once
 
 #include <string>

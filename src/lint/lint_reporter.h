@@ -12,19 +12,14 @@
 
 namespace zovida {
 
-class Run;
-
 class LintReporter : public Reporter {
  public:
   // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
   LintReporter(LintedFile file, DiagnosticFormat& format, bool keywordWarnings = true)
       : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
 
-  // REQUIRES: called before the run starts; run outlives its use.
-  void watch(const Run& run) { run_ = &run; }
-
   void report(const Report& report) override;
-  void warn(Warning warning) override;
+  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
   void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
                           std::string_view normalizedLine) override;
 
@@ -34,7 +29,6 @@ class LintReporter : public Reporter {
   LintedFile file_;
   DiagnosticFormat& format_;
   bool keywordWarnings_;
-  const Run* run_ = nullptr;
   long found_ = 0;
 };
 
