@@ -79,6 +79,55 @@ TEST(StartUp, AWildcardNameThatMatchesIsNotOpened) {
                                              "File cannot be opened: zib*.ctl"}));
 }
 
+// The two lines of the host board list, for a CONFIG.CTL of bytes and an empty zib.ctl.
+std::string boardListScreen(std::string_view version, std::size_t boards) {
+  return screenOf({kBanner,
+                   "Reading message board names from CONFIG.CTL file which is VELM " +
+                       std::string(version) + " format.",
+                   " " + std::to_string(boards) + " message areas found.", "= Reading ZIB.CTL...",
+                   "Done."});
+}
+
+RunOutcome runWithConfigCtl(const std::string& bytes, std::string_view keys = {}) {
+  MemoryFileSystem folder;
+  folder.addFile("CONFIG.CTL", bytes);
+  folder.addFile("zib.ctl", "");
+  return runChecker(folder, "", keys);
+}
+
+TEST(HostBoardLines, VersionAndCountAsNumberItems) {
+  const std::string board = configRecord(0x0A, "Board");
+  const struct {
+    std::string data;
+    const char* shown;
+    std::size_t boards;
+  } cases[] = {
+      {"\x02\x03", "2.3", 2},  {"\x02\x1e", "2.3", 2},
+      {"\x02\x1d", "2.29", 1}, {"\x02\x1f", "2.31", 2},
+      {"\x01\x63", "1.99", 1}, {std::string("\x00\x05", 2), ".5", 1},
+      {"\x02\x0a", "2.1", 1},  {std::string("\x03\x00", 2), "3", 2},
+      {"\x03", "3.3", 2},      {"\x02\x07\x03", "2.3", 2},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = runWithConfigCtl(board + configRecord(0xFF, c.data) + board + '\0');
+    EXPECT_EQ(outcome.finalScreen(), boardListScreen(c.shown, c.boards)) << c.shown;
+  }
+}
+
+TEST(HostBoardLines, TinyFilesShowVersionZeroAndNoBoard) {
+  for (std::string bytes :
+       {std::string(), std::string(1, '\0'), std::string("\x0a\x00\x00\x00", 4)}) {
+    EXPECT_EQ(runWithConfigCtl(bytes).finalScreen(), boardListScreen("0", 0));
+  }
+}
+
+TEST(HostBoardLines, KeysOtherThanEscAreSwallowedWhileLoading) {
+  const auto outcome = runWithConfigCtl(configCtlWithBoards({"A", "B"}), "xy");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.hostBoards.boardCount(), 2u);
+  EXPECT_EQ(outcome.finalScreen(), boardListScreen("2.3", 2));
+}
+
 TEST(LineLoop, EmptyControlFileShowsNoCounter) {
   for (std::string_view bytes : {"",
                                  "\x1a"

@@ -11,7 +11,7 @@
 #include "files/changing_stream_test_support.h"
 #include "files/control_file.h"
 #include "files/memory_file_system.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 #include "files/temporary_folder_test_support.h"
 
 namespace zovida {

@@ -1,4 +1,4 @@
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -12,7 +12,7 @@
 
 #include "base/text.h"
 #include "files/dos_path.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
@@ -126,6 +126,13 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }
   currentBelowRoot_ = namesBelow(currentRoot_, current);
+  // DOS keeps a current folder per drive: a drive whose folder holds the current folder has it
+  // as its own; every other drive's current folder is its root.
+  for (std::size_t drive = 0; drive < driveFolders_.size(); ++drive) {
+    if (holds(driveFolders_[drive], current)) {
+      driveCurrentBelow_[drive] = namesBelow(driveFolders_[drive], current);
+    }
+  }
 }
 
 PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath) {
@@ -153,7 +160,9 @@ SearchResult PosixFileSystem::searchOrThrow(std::string_view name, LookupKind ki
 
   Place place;
   if (dosName.drive != 0) {
-    place.root = driveFolders_[static_cast<std::size_t>(dosName.drive - 'A')];
+    const auto drive = static_cast<std::size_t>(dosName.drive - 'A');
+    place.root = driveFolders_[drive];
+    if (!dosName.fromRoot) place.below = driveCurrentBelow_[drive];
   } else {
     place.root = currentRoot_;
     if (!dosName.fromRoot) place.below = currentBelowRoot_;

@@ -3,7 +3,9 @@
 // A drive letter maps to a host folder (ZOVIDA_DRIVE_A to ZOVIDA_DRIVE_Z); an unmapped drive
 // matches nothing. A name without a drive is relative to the current folder; one that begins
 // with a separator is relative to the root of the current drive, which is the mapped drive whose
-// folder holds the current folder (the longest such), else the host's root. Every part of a name
+// folder holds the current folder (the longest such), else the host's root. A name with a drive
+// but no separator after it (C:TEXT\NEWS.TXT) starts at that drive's current folder: the
+// current folder when the drive's folder holds it, else the drive's root. Every part of a name
 // is found by reading its folder, so letter case never matters: an entry whose name matches
 // exactly is preferred, otherwise the first match in byte order of names. "." and ".." are
 // resolved by name and never climb above the root. Names beginning with "." are hidden, and
@@ -41,6 +43,8 @@ class PosixFileSystem : public FileSystem {
   std::array<std::string, 26> driveFolders_;   // canonical; empty when unmapped
   std::string currentRoot_;                    // the current drive's root; empty when unknown
   std::vector<std::string> currentBelowRoot_;  // the current folder's names below that root
+  // Each drive's current folder: its names below the drive's folder.
+  std::array<std::vector<std::string>, 26> driveCurrentBelow_;
 };
 
 }  // namespace zovida

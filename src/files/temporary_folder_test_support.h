@@ -1,11 +1,10 @@
 // Test support: a real temporary folder, removed with everything in it at the end.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -13,10 +12,19 @@ namespace zovida::harness {
 
 class TemporaryFolder {
  public:
+  // Made under a fresh random name (there is no mkdtemp on every host).
   TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zovida-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = std::filesystem::canonical(pattern);
+    std::random_device random;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const auto name = "zovida-" + std::to_string(random()) + std::to_string(random());
+      const std::filesystem::path candidate = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(candidate)) {
+        std::filesystem::permissions(candidate, std::filesystem::perms::owner_all);
+        path_ = std::filesystem::canonical(candidate);
+        return;
+      }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
   }
   ~TemporaryFolder() {
     std::error_code ignored;
@@ -36,6 +44,7 @@ class TemporaryFolder {
   }
 
  private:
+  static constexpr int kAttempts = 100;
   std::filesystem::path path_;
 };
 

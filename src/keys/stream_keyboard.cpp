@@ -9,7 +9,8 @@ namespace zovida {
 bool StreamKeyboard::nextByte(unsigned char& byte) {
   while (position_ == end_) {
     if (ended_) return false;
-    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    // The buffer's size fits the count of every host's read() (an unsigned int on Windows).
+    const auto got = ::read(fd_, buffer_.data(), static_cast<unsigned>(buffer_.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
       ended_ = true;

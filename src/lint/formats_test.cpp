@@ -43,15 +43,19 @@ std::vector<Diagnostic> everyKind() {
   return diagnostics;
 }
 
+using MakeFormat = std::unique_ptr<DiagnosticFormat> (*)(std::FILE*, bool, Destination);
+
+const LintedFile kZibCtl{"zib.ctl", "ZIB.CTL"};
+
 // Everything the format writes for diagnostics of file.
-std::string formatted(std::unique_ptr<DiagnosticFormat> (*make)(std::FILE*, bool), bool colour,
-                      const std::vector<Diagnostic>& diagnostics) {
+std::string formatted(MakeFormat make, bool colour, const std::vector<Diagnostic>& diagnostics,
+                      Destination destination = {}, const LintedFile& file = kZibCtl) {
   char* buffer = nullptr;
   std::size_t size = 0;
   std::FILE* output = open_memstream(&buffer, &size);
   {
-    const auto format = make(output, colour);
-    for (const Diagnostic& diagnostic : diagnostics) format->add("zib.ctl", diagnostic);
+    const auto format = make(output, colour, destination);
+    for (const Diagnostic& diagnostic : diagnostics) format->add(file, diagnostic);
     format->finish();
   }
   std::fclose(output);
@@ -60,8 +64,12 @@ std::string formatted(std::unique_ptr<DiagnosticFormat> (*make)(std::FILE*, bool
   return text;
 }
 
-std::unique_ptr<DiagnosticFormat> gcc(std::FILE* output, bool) { return makeGccFormat(output); }
-std::unique_ptr<DiagnosticFormat> json(std::FILE* output, bool) { return makeJsonFormat(output); }
+std::unique_ptr<DiagnosticFormat> gcc(std::FILE* output, bool, Destination destination) {
+  return makeGccFormat(output, destination);
+}
+std::unique_ptr<DiagnosticFormat> json(std::FILE* output, bool, Destination destination) {
+  return makeJsonFormat(output, destination);
+}
 
 TEST(GccFormat, EveryKind) {
   EXPECT_EQ(formatted(gcc, false, everyKind()),
@@ -123,18 +131,21 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
   // Whole lines for a sample: the glyph table turns CP437 bytes and control bytes into UTF-8.
   const std::string expectedStart =
       "[\n"
-      "{\"file\":\"zib.ctl\",\"line\":2,\"column\":1,\"severity\":\"error\","
+      "{\"file\":\"zib.ctl\",\"given_name\":\"ZIB.CTL\",\"line\":2,\"column\":1,\"severity\":"
+      "\"error\","
       "\"kind\":\"restrict-inside-restrict\",\"message\":\"Block error: RESTRICT statement found "
       "inside of another RESTRICT statement. This normally points to a missing or misspelled "
       "ENDRESTRICT statment above this line.\",\"raw_line\":\"RESTRICT 50\"},\n";
   EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
-  EXPECT_NE(text.find("{\"file\":\"zib.ctl\",\"line\":12,\"column\":15,\"severity\":\"error\","
+  EXPECT_NE(text.find("{\"file\":\"zib.ctl\",\"given_name\":\"ZIB.CTL\",\"line\":12,\"column\":15,"
+                      "\"severity\":\"error\","
                       "\"kind\":\"board-not-found\",\"message\":\"Message board \\\"GenΓral\\\" "
                       "not found in MORVA.\",\"raw_line\":\"MSGAREA 3 GEN \\\"GenΓral\\\"\"},\n"),
             std::string::npos);
   EXPECT_EQ(document[11]["raw_line"], "MSGAREA 6 A \"☺bcdefghijklmnopqrstuvwxyz\"");
   const std::string expectedEnd =
-      "{\"file\":\"zib.ctl\",\"line\":15,\"column\":1,\"severity\":\"warning\","
+      "{\"file\":\"zib.ctl\",\"given_name\":\"ZIB.CTL\",\"line\":15,\"column\":1,\"severity\":"
+      "\"warning\","
       "\"kind\":\"surplus-endrestrict\",\"message\":\"ENDRESTRICT was used without a matching "
       "RESTRICT.\",\"raw_line\":\"; last\"}\n"
       "]\n";
@@ -183,6 +194,79 @@ TEST(TtyFormat, WideLineNumbersWidenTheGutter) {
             "zib.ctl:1234567:3: error: " + diagnostic.message + "\n" +
                 "1234567 | RESTRICT 50\n"
                 "        |   ^\n");
+}
+
+// A file name and a line that would put CSI on a terminal: a raw C1 byte, U+009B in UTF-8, and
+// byte 0xBE, whose glyph U+255B is E2 95 9B in UTF-8.
+const LintedFile kHostileFile{"bbs/\x9b[2J\xc2\x9b.ctl", "BBS\\\x9b[2J.CTL"};
+const Diagnostic kHostileLine{Severity::kError, 3, 6, "path-not-found",
+                              "News file \"\xbe[2J\" is not found!", "NEWS \xbe[2J\x1b", {}, 0};
+
+constexpr Destination kPipe{false, true};
+constexpr Destination kUtf8Terminal{true, true};
+constexpr Destination kEightBitTerminal{true, false};
+
+// The bytes of text that a terminal would take as control codes: C0 but the line end, DEL, and
+// C1 (raw on an 8-bit terminal, U+0080 to U+009F on a UTF-8 one).
+std::string controlCodesIn(std::string_view text, bool utf8) {
+  std::string found;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if ((byte < 0x20 && byte != '\n') || byte == 0x7f || (!utf8 && byte >= 0x80 && byte < 0xa0) ||
+        (utf8 && byte == 0xc2 && next >= 0x80 && next < 0xa0)) {
+      found += text[i];
+    }
+  }
+  return found;
+}
+
+TEST(Formats, NoControlCodeReachesATerminal) {
+  for (const MakeFormat make : {gcc, json, &makeTtyFormat}) {
+    for (const Destination terminal : {kUtf8Terminal, kEightBitTerminal}) {
+      const std::string text = formatted(make, false, {kHostileLine}, terminal, kHostileFile);
+      EXPECT_EQ(controlCodesIn(text, terminal.utf8), "") << text;
+    }
+  }
+}
+
+TEST(GccFormat, FileNameBytesKeptOffATerminalAndEscapedOnOne) {
+  const struct {
+    Destination destination;
+    std::string line;
+  } cases[] = {
+      {kPipe, "bbs/\x9b[2J\xc2\x9b.ctl:3:6: error: News file \"╛[2J\" is not found!\n"},
+      {kUtf8Terminal, "bbs/\\x9B[2J\\xC2\\x9B.ctl:3:6: error: News file \"╛[2J\" is not found!\n"},
+      {kEightBitTerminal,
+       "bbs/\\x9B[2J\xc2\\x9B.ctl:3:6: error: News file \"+[2J\" is not found!\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatted(gcc, false, {kHostileLine}, c.destination, kHostileFile), c.line);
+  }
+}
+
+TEST(TtyFormat, AsciiLookAlikesOnATerminalThatIsNotUtf8) {
+  EXPECT_EQ(formatted(makeTtyFormat, false, {kHostileLine}, kEightBitTerminal, kHostileFile),
+            "bbs/\\x9B[2J\xc2\\x9B.ctl:3:6: error: News file \"+[2J\" is not found!\n"
+            "    3 | NEWS +[2J<\n"
+            "      |      ^\n");
+}
+
+TEST(JsonFormat, FileAndGivenNameWithoutControlCodes) {
+  const std::string intoPipe = formatted(json, false, {kHostileLine}, kPipe, kHostileFile);
+  EXPECT_EQ(
+      intoPipe,
+      "[\n{\"file\":\"bbs/\xef\xbf\xbd[2J\\u009b.ctl\",\"given_name\":\"BBS\\\\\xef\xbf\xbd"
+      "[2J.CTL\",\"line\":3,\"column\":6,\"severity\":\"error\",\"kind\":\"path-not-found\","
+      "\"message\":\"News file \\\"╛[2J\\\" is not found!\",\"raw_line\":\"NEWS ╛[2J←\"}\n]\n");
+  // On a terminal whose locale is not UTF-8, every character beyond ASCII is escaped; the
+  // document means the same.
+  const std::string eightBit =
+      formatted(json, false, {kHostileLine}, kEightBitTerminal, kHostileFile);
+  EXPECT_NE(eightBit.find("\"raw_line\":\"NEWS \\u255b[2J\\u2190\""), std::string::npos)
+      << eightBit;
+  EXPECT_EQ(nlohmann::json::parse(eightBit), nlohmann::json::parse(intoPipe));
+  EXPECT_EQ(nlohmann::json::parse(intoPipe)[0]["file"], "bbs/\xef\xbf\xbd[2J\xc2\x9b.ctl");
 }
 
 }  // namespace

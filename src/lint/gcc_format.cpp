@@ -1,32 +1,34 @@
 #include <string>
 
+#include "base/checked_write.h"
 #include "lint/formats.h"
-#include "screen/cp437.h"
 
 namespace zovida {
 namespace {
 
 class GccFormat : public DiagnosticFormat {
  public:
-  explicit GccFormat(std::FILE* output) : output_(output) {}
+  GccFormat(std::FILE* output, Destination destination)
+      : output_(output), destination_(destination) {}
 
-  void add(std::string_view file, const Diagnostic& diagnostic) override {
-    std::string line = locationOf(file, diagnostic);
+  void add(const LintedFile& file, const Diagnostic& diagnostic) override {
+    std::string line = locationOf(file, diagnostic, destination_);
     line.append(severityWord(diagnostic.severity)).append(": ");
-    line.append(toUtf8(diagnostic.message)).append("\n");
-    std::fwrite(line.data(), 1, line.size(), output_);
+    line.append(shownGlyphs(diagnostic.message, destination_)).append("\n");
+    writeOrEnd(output_, line);
   }
   void finish() override {}
 
  private:
   std::FILE* output_;
+  Destination destination_;
 };
 
 }  // namespace
 
-std::string locationOf(std::string_view file, const Diagnostic& diagnostic) {
-  // A file name is shown as given, but never as a control sequence.
-  return withControlGlyphs(file) + ":" + std::to_string(diagnostic.line) + ":" +
+std::string locationOf(const LintedFile& file, const Diagnostic& diagnostic,
+                       Destination destination) {
+  return shownFileName(file.path, destination) + ":" + std::to_string(diagnostic.line) + ":" +
          std::to_string(diagnostic.column) + ": ";
 }
 
@@ -34,8 +36,8 @@ std::string_view severityWord(Severity severity) {
   return severity == Severity::kError ? "error" : "warning";
 }
 
-std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output) {
-  return std::make_unique<GccFormat>(output);
+std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output, Destination destination) {
+  return std::make_unique<GccFormat>(output, destination);
 }
 
 }  // namespace zovida

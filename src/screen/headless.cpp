@@ -1,30 +1,36 @@
 #include "screen/headless.h"
 
+#include "base/checked_write.h"
+#include "screen/ascii.h"
 #include "screen/cp437.h"
 
 namespace zovida {
 
-std::string snapshotText(const Screen& screen) {
+std::string snapshotText(const Screen& screen, SnapshotGlyphs glyphs) {
   std::string text;
   for (int row = 1; row <= kScreenRows; ++row) {
     // A NUL shows as a blank too, so it is trimmed like one.
     std::string_view cells = screen.row(row);
     while (!cells.empty() && (cells.back() == ' ' || cells.back() == '\0')) cells.remove_suffix(1);
-    text += toUtf8(cells);
+    text += glyphs == SnapshotGlyphs::kUtf8 ? toUtf8(cells) : toAsciiLookAlikes(cells);
     text += '\n';
   }
   return text;
 }
 
 void SnapshotDisplay::take(const Screen& screen) {
-  std::string text = snapshotText(screen);
+  std::string text = snapshotText(screen, glyphs_);
   if (output_ == nullptr) {
     snapshots_.push_back(std::move(text));
     return;
   }
-  if (taken_ > 0) std::fputs("\f\n", output_);
-  std::fwrite(text.data(), 1, text.size(), output_);
-  std::fflush(output_);
+  // After a failed write the run is ending; the final snapshot is not tried again.
+  if (failed_) return;
+  failed_ = true;
+  if (taken_ > 0) writeOrEnd(output_, "\f\n");
+  writeOrEnd(output_, text);
+  flushOrEnd(output_);
+  failed_ = false;
   ++taken_;
 }
 

@@ -14,13 +14,20 @@
 
 namespace zovida {
 
-// Returns the 25 rows of screen as UTF-8 glyphs, trailing blanks removed, each ended by "\n".
-std::string snapshotText(const Screen& screen);
+// How a snapshot shows its glyphs: as UTF-8, or, for a terminal whose locale is not UTF-8, as
+// ASCII look-alikes (the bytes of UTF-8 glyphs would reach it as C1 control codes).
+enum class SnapshotGlyphs { kUtf8, kAscii };
 
-// Writes each snapshot to output as it is taken, or, without an output, collects them.
+// Returns the 25 rows of screen as glyphs, trailing blanks removed, each ended by "\n".
+std::string snapshotText(const Screen& screen, SnapshotGlyphs glyphs = SnapshotGlyphs::kUtf8);
+
+// Writes each snapshot to output as it is taken, or, without an output, collects them. A write
+// that fails ends the run (RunEnded, Ending::kOutputFailure); nothing is written after it.
 class SnapshotDisplay : public Display {
  public:
-  explicit SnapshotDisplay(std::FILE* output = nullptr) : output_(output) {}
+  explicit SnapshotDisplay(std::FILE* output = nullptr,
+                           SnapshotGlyphs glyphs = SnapshotGlyphs::kUtf8)
+      : output_(output), glyphs_(glyphs) {}
   void beforeKeyWait(const Screen& screen) override { take(screen); }
   void runEnded(const Screen& screen) override { take(screen); }
   const std::vector<std::string>& snapshots() const { return snapshots_; }
@@ -28,7 +35,9 @@ class SnapshotDisplay : public Display {
  private:
   void take(const Screen& screen);
   std::FILE* output_;
+  SnapshotGlyphs glyphs_;
   std::size_t taken_ = 0;
+  bool failed_ = false;
   std::vector<std::string> snapshots_;
 };
 

@@ -15,6 +15,8 @@ TEST(Headless, SnapshotIs25LinesOfGlyphsWithoutTrailingBlanks) {
   screen.moveTo(Cursor{25, 1});
   screen.printText(std::string("\0\0x\0\0", 5));
   EXPECT_EQ(snapshotText(screen), "A─☺\n" + std::string(23, '\n') + "  x\n");
+  EXPECT_EQ(snapshotText(screen, SnapshotGlyphs::kAscii),
+            "A-?\n" + std::string(23, '\n') + "  x\n");
 }
 
 TEST(Headless, SnapshotsAreSeparatedByAFormFeedLine) {

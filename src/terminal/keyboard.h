@@ -8,7 +8,7 @@
 #pragma once
 
 #include "keys/keyboard.h"
-#include "terminal/pacer.h"
+#include "base/pacer.h"
 #include "terminal/session.h"
 
 namespace zovida {
