@@ -68,7 +68,7 @@ runIn "$work" /dev/null "$lint" --version
 [[ $status -eq 0 && $output == *0.4* ]] || fail "zedoruru-lint --version: $status, $output"
 runIn "$work" /dev/null "$lint" -C "$board"
 [[ $status -eq 0 || $status -eq 1 ]] || fail "zedoruru-lint on the sample board exited with $status"
-if [[ -n $output ]] && grep -Evq '^board/zib\.ctl:[0-9]+:[0-9]+: (error|warning): ' <<<"$output"; then
+if [[ -n $output ]] && grep -Evq '^prefix/share/zovida/bbs/zib\.ctl:[0-9]+:[0-9]+: (error|warning): ' <<<"$output"; then
   fail "zedoruru-lint printed more than gcc lines: $output"
 fi
 runIn "$work" /dev/null "$lint" -C "$noHost"
