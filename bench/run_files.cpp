@@ -5,9 +5,6 @@
 // and the cost of one lint diagnostic per output format.
 //
 // usage: zovida_bench_files ZEDORURU ZEDORURU-LINT [WORK-FOLDER]
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,15 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "measure.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kBoards = 64;
 constexpr long kShortRun = 1000000;  // files below this many lines are timed more often
-constexpr int kRepeats = 3;
 constexpr int kShortRunRepeats = 15;
 constexpr int kLongestRunRepeats = 2;
+using bench::best;
+using bench::kRepeats;
+using bench::Measure;
 
 std::string boardName(int i) { return "Board " + std::to_string(i); }
 
@@ -98,53 +99,9 @@ void writeLintFile(const fs::path& path, long lines, bool problems) {
   }
 }
 
-struct Measure {
-  double seconds = 0;
-  long peakKilobytes = 0;
-  int exitCode = 0;
-};
-
-Measure runOnce(const std::vector<std::string>& argv, const fs::path& folder,
-                const fs::path& input) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    const int in = open(input.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    dup2(in, 0);
-    dup2(out, 1);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  Measure m;
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  m.peakKilobytes = usage.ru_maxrss;
-  m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return m;
-}
-
 int repeatsFor(long lines) {
   if (lines < kShortRun) return kShortRunRepeats;
   return lines > 10 * kShortRun ? kLongestRunRepeats : kRepeats;
-}
-
-// The best of a few runs: the least disturbed by the rest of the machine.
-Measure best(const std::vector<std::string>& argv, const fs::path& folder, const fs::path& input,
-             int repeats) {
-  Measure result = runOnce(argv, folder, input);
-  for (int i = 1; i < repeats; ++i) {
-    const Measure m = runOnce(argv, folder, input);
-    if (m.seconds < result.seconds) result.seconds = m.seconds;
-    result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
-  }
-  return result;
 }
 
 // The checker on an 80x25 terminal under a private tmux server, timed from start to end; a
