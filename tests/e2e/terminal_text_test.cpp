@@ -80,6 +80,9 @@ TEST_F(TerminalText, GccLineOnATerminalAndIntoAPipe) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale + (c.output == Output::kPipe ? " pipe" : " terminal"));
     EXPECT_EQ(run({kLint, "--format=gcc", kHostileName}, c.output, {c.locale}).output, c.line);
+    const std::string tty =
+        run({kLint, "--format=tty", "--color=never", kHostileName}, c.output, {c.locale}).output;
+    EXPECT_TRUE(tty.starts_with(c.line)) << tty;
   }
 }
 
