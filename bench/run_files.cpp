@@ -3,9 +3,6 @@
 // memory, and the ratio to wc -l.
 //
 // usage: zovida_bench_files ZEDORURU [WORK-FOLDER]
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,13 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "measure.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kBoards = 64;
-constexpr int kRepeats = 3;
 constexpr int kShortRunRepeats = 15;
+using bench::best;
+using bench::kRepeats;
+using bench::Measure;
 
 std::string boardName(int i) { return "Board " + std::to_string(i); }
 
@@ -75,50 +76,6 @@ void writeControlFile(const fs::path& path, long lines, long distinctAreas, long
     }
     out << line << "\r\n";
   }
-}
-
-struct Measure {
-  double seconds = 0;
-  long peakKilobytes = 0;
-  int exitCode = 0;
-};
-
-Measure runOnce(const std::vector<std::string>& argv, const fs::path& folder,
-                const fs::path& input) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    const int in = open(input.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    dup2(in, 0);
-    dup2(out, 1);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  Measure m;
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  m.peakKilobytes = usage.ru_maxrss;
-  m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return m;
-}
-
-// The best of a few runs (more for short ones): the least disturbed by the rest of the machine.
-Measure best(const std::vector<std::string>& argv, const fs::path& folder, const fs::path& input,
-             int repeats = kRepeats) {
-  Measure result = runOnce(argv, folder, input);
-  for (int i = 1; i < repeats; ++i) {
-    const Measure m = runOnce(argv, folder, input);
-    if (m.seconds < result.seconds) result.seconds = m.seconds;
-    result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
-  }
-  return result;
 }
 
 // The checker on an 80x25 terminal under a private tmux server, timed from start to end; a
@@ -207,9 +164,10 @@ int main(int argc, char** argv) {
   const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys).seconds - startUp;
   if (onTerminal > 0 && terminalStartUp > 0) {
     const double reading = onTerminal - terminalStartUp;
-    std::printf("terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
-                "headless run (%.1f ms less start-up)\n",
-                onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
+    std::printf(
+        "terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
+        "headless run (%.1f ms less start-up)\n",
+        onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
   } else {
     std::printf("terminal under tmux: not measured (tmux missing or failed)\n");
   }

@@ -1,5 +1,5 @@
 // The drives of a fuzzed emulator .conf. Whatever the text: every drive is a letter A to Z with a
-// folder that starts at the home folder or the .conf's folder or is absolute; each problem names
+// folder that starts at the home folder or the .conf's folder or at a root; each problem names
 // a line of the file; there are no more drives and problems than lines; and LF or CR LF line
 // ends give the same drives and the same problems.
 #include <cstdint>
@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(drives.folders.size() + drives.problems.size() <= lines, "one outcome per line at most");
   for (const auto& [letter, folder] : drives.folders) {
     require(letter >= 'A' && letter <= 'Z', "drives are upper-case letters");
-    require(!folder.empty() && folder.front() == '/', "folders are absolute here");
+    const bool fromDrive = folder.size() >= 3 && folder[1] == ':';
+    require(folder.starts_with('/') || folder.starts_with('\\') || fromDrive,
+            "folders are absolute here");
   }
   for (const std::string& problem : drives.problems) {
     require(problem.starts_with(std::string(kFileName) + ":"), "a problem names the file");

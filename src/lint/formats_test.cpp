@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lint/lint_message.h"
+#include "lint/lint_test_support.h"
 
 namespace zovida {
 namespace {
@@ -199,33 +200,19 @@ TEST(TtyFormat, WideLineNumbersWidenTheGutter) {
 // A file name and a line that would put CSI on a terminal: a raw C1 byte, U+009B in UTF-8, and
 // byte 0xBE, whose glyph U+255B is E2 95 9B in UTF-8.
 const LintedFile kHostileFile{"bbs/\x9b[2J\xc2\x9b.ctl", "BBS\\\x9b[2J.CTL"};
-const Diagnostic kHostileLine{Severity::kError, 3, 6, "path-not-found",
-                              "News file \"\xbe[2J\" is not found!", "NEWS \xbe[2J\x1b", {}, 0};
+const Diagnostic kHostileLine{
+    Severity::kError,   3,  6, "path-not-found", "News file \"\xbe[2J\" is not found!",
+    "NEWS \xbe[2J\x1b", {}, 0};
 
 constexpr Destination kPipe{false, true};
 constexpr Destination kUtf8Terminal{true, true};
 constexpr Destination kEightBitTerminal{true, false};
 
-// The bytes of text that a terminal would take as control codes: C0 but the line end, DEL, and
-// C1 (raw on an 8-bit terminal, U+0080 to U+009F on a UTF-8 one).
-std::string controlCodesIn(std::string_view text, bool utf8) {
-  std::string found;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if ((byte < 0x20 && byte != '\n') || byte == 0x7f || (!utf8 && byte >= 0x80 && byte < 0xa0) ||
-        (utf8 && byte == 0xc2 && next >= 0x80 && next < 0xa0)) {
-      found += text[i];
-    }
-  }
-  return found;
-}
-
 TEST(Formats, NoControlCodeReachesATerminal) {
   for (const MakeFormat make : {gcc, json, &makeTtyFormat}) {
     for (const Destination terminal : {kUtf8Terminal, kEightBitTerminal}) {
       const std::string text = formatted(make, false, {kHostileLine}, terminal, kHostileFile);
-      EXPECT_EQ(controlCodesIn(text, terminal.utf8), "") << text;
+      EXPECT_EQ(harness::controlCodesIn(text, terminal.utf8), "") << text;
     }
   }
 }

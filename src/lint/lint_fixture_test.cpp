@@ -81,7 +81,7 @@ std::string onTerminal(const std::string& environment) {
 TEST(LintFixture, TtyOnATerminal) {
   if (const std::string problem = pseudoTerminalProblem(); !problem.empty()) FAIL() << problem;
   EXPECT_EQ(onTerminal("NO_COLOR=1"), expected("tty"));
-  const std::string coloured = onTerminal("env -u NO_COLOR");
+  const std::string coloured = onTerminal("env -u NO_COLOR TERM=xterm");
   EXPECT_NE(coloured, expected("tty"));
   EXPECT_EQ(coloured.find("zib.ctl:3:15: error:"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[1mzib.ctl:3:15: \x1b[0m\x1b[1;31merror:\x1b[0m"),

@@ -118,6 +118,18 @@ TEST_F(LintBinary, DriveRelativeNamesStartAtTheDrivesCurrentFolder) {
             "dos/c/BBS/zib.ctl:1:13: error: Welcome file \"C:TEXT\\WELCOME.TXT\" is not found!\n");
 }
 
+// Past ten million lines the screen's number item turns to exponent form; the lint's texts
+// keep whole numbers.
+TEST_F(LintBinary, LineNumbersBeyondTenMillionAreWholeNumbers) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("big.ctl",
+        std::string(9999999, '\r') + "MSGAREA 1 A \"General\"\rMSGAREA 1 B \"General\"\r");
+  const Outcome outcome = lint("big.ctl");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output,
+            "big.ctl:10000001:9: error: Area number duplicate: 1 (also on line 10000000)\n");
+}
+
 TEST_F(LintBinary, CleanFileExitsWithZero) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("zib.ctl", "SYSNAME Board\r\nRESTRICT\r\nENDRESTRICT\r\n");
