@@ -9,7 +9,7 @@
 
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 #include "lint/lint_test_support.h"
 #include "program_output.h"
 
