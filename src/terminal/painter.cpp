@@ -6,7 +6,7 @@
 #include <string>
 
 #include "screen/cp437.h"
-#include "terminal/ascii.h"
+#include "screen/ascii.h"
 
 namespace zovida {
 

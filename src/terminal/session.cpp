@@ -11,7 +11,7 @@
 #include <string>
 
 #include "base/run_ended.h"
-#include "terminal/final_screen.h"
+#include "screen/final_screen.h"
 
 namespace zovida {
 namespace {

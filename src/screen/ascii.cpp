@@ -1,4 +1,4 @@
-#include "terminal/ascii.h"
+#include "screen/ascii.h"
 
 #include <string_view>
 

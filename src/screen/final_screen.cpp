@@ -1,9 +1,9 @@
-#include "terminal/final_screen.h"
+#include "screen/final_screen.h"
 
 #include <algorithm>
 
 #include "screen/cp437.h"
-#include "terminal/ascii.h"
+#include "screen/ascii.h"
 
 namespace zovida {
 namespace {
