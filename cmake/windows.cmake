@@ -13,8 +13,9 @@ add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 # Every program and test runs under wine64, in a prefix of the build's own (made by its first
 # start), with wine's own messages silenced.
 find_program(ZOVIDA_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
+set(ZOVIDA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${ZOVIDA_WINE64})
+  ${CMAKE_COMMAND} -E env WINEPREFIX=${ZOVIDA_WINEPREFIX} WINEDEBUG=-all ${ZOVIDA_WINE64})
 # Paths given to the programs under wine: the host's root is wine's drive Z:.
 set(ZOVIDA_PROGRAM_PATH_PREFIX "Z:")
 
