@@ -17,9 +17,4 @@ char32_t glyphCodePoint(unsigned char byte);
 // Returns bytes shown as glyphs, as UTF-8.
 std::string toUtf8(std::string_view bytes);
 
-// Returns bytes with only the control codes (C0 and DEL) shown as their glyphs and every other
-// byte kept: for host names such as file names, which are already in the terminal's encoding
-// but must never reach it as a control sequence.
-std::string withControlGlyphs(std::string_view bytes);
-
 }  // namespace zovida
