@@ -47,6 +47,12 @@ TEST(ShownFileName, NoControlCodeReachesATerminal) {
   }
 }
 
+std::string shownGlyphs(std::string_view bytes, Destination destination) {
+  std::string out = "kept ";
+  appendShownGlyphs(bytes, destination, out);
+  return out.substr(5);
+}
+
 TEST(ShownGlyphs, AsciiLookAlikesOnlyOnATerminalThatIsNotUtf8) {
   const std::string line("\xC4\xBE\x1B[2J", 6);
   EXPECT_EQ(shownGlyphs(line, kPipe), "─╛←[2J");
