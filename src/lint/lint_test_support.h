@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "files/memory_file_system.h"
 #include "lint/diagnostic.h"
 #include "lint/lint_message.h"
-#include "files/memory_file_system.h"
 #include "report/report_text.h"
 
 namespace zovida::harness {
@@ -40,7 +40,7 @@ inline MemoryFileSystem lintFixture() {
 
 class CollectingFormat : public DiagnosticFormat {
  public:
-  void add(std::string_view, const Diagnostic& diagnostic) override {
+  void add(const LintedFile&, const Diagnostic& diagnostic) override {
     diagnostics.push_back(diagnostic);
   }
   void finish() override {}

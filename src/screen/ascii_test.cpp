@@ -31,5 +31,10 @@ TEST(AsciiLookAlike, NeverGivesAControlCode) {
   }
 }
 
+TEST(AsciiLookAlike, OneCharacterPerByteKeepsColumns) {
+  EXPECT_EQ(toAsciiLookAlikes(std::string("SYSID \xC4\xBE\x9B[2J\x1B\x7F", 14)), "SYSID -+c[2J<?");
+  EXPECT_EQ(toAsciiLookAlikes(""), "");
+}
+
 }  // namespace
 }  // namespace zovida

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
-#include "screen/cp437.h"
 #include "screen/ascii.h"
+#include "screen/cp437.h"
 
 namespace zovida {
 namespace {
 
 std::string rowText(std::string_view bytes, bool utf8) {
-  std::string text;
-  if (utf8) {
-    text = toUtf8(bytes);
-  } else {
-    for (char byte : bytes) text += asciiLookAlike(static_cast<unsigned char>(byte));
-  }
+  std::string text = utf8 ? toUtf8(bytes) : toAsciiLookAlikes(bytes);
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

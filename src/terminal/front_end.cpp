@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "screen/headless.h"
+#include "base/locale_charset.h"
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
+#include "screen/headless.h"
 #include "terminal/display.h"
 #include "terminal/keyboard.h"
 #include "terminal/session.h"
@@ -37,7 +38,8 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
     }
   } catch (const TerminalUnavailable&) {
     // As headless mode: a terminal on standard input gives no keys.
-    SnapshotDisplay snapshots(stdout);
+    SnapshotDisplay snapshots(stdout,
+                              localeIsUtf8() ? SnapshotGlyphs::kUtf8 : SnapshotGlyphs::kAscii);
     MemoryKeyboard noKeys;
     return keysFromTerminal ? run(noKeys, snapshots) : run(typedKeys, snapshots);
   }

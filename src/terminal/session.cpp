@@ -1,15 +1,14 @@
 #include "terminal/session.h"
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "base/locale_charset.h"
 #include "base/run_ended.h"
 #include "screen/final_screen.h"
 
@@ -17,8 +16,6 @@ namespace zovida {
 namespace {
 
 constexpr int kEscapeDelayMs = 25;
-
-bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 // Ctrl+S and Ctrl+Q are keys, not flow control; and Ctrl+C or Ctrl+Z must not make the
 // terminal drop the keys typed ahead.

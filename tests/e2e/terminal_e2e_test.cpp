@@ -100,8 +100,9 @@ class TerminalEndToEnd : public ::testing::Test {
                         "trap true INT\n" +
                         (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
                         (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") +
-                        "LC_ALL=" + locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " +
-                        ZOVIDA_BINARY + " " + arguments +
+                        "LC_ALL=" + locale + " " + environment_ +
+                        " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY + " " +
+                        arguments +
                         "\n"
                         "code=$?\n"
                         "stty -g > .modes-after\n"
@@ -179,6 +180,7 @@ class TerminalEndToEnd : public ::testing::Test {
   // The checker starts only once the file .go exists, so keys can be typed ahead of it (unechoed,
   // and readable at once so the test can see them waiting).
   bool holdStart_ = false;
+  std::string environment_;  // NAME=value settings (shell words) for the checker
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
 };
@@ -188,6 +190,18 @@ TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
   start();
   EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
                                "Done.", kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
+  write("zib.ctl", "MAXLIMIT 5\r\n");
+  write("emu.conf", "[autoexec]\nmount c\n");
+  environment_ = "ZOVIDA_DOSBOX_CONF=emu.conf";
+  start();
+  // The message is longer than a row, so the terminal wraps it.
+  const std::string said =
+      "zedoruru: emu.conf:2: mount line not understood (no folder for drive c); it maps no drive";
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+                               "Done.", said.substr(0, 80), said.substr(80), kRestored}));
 }
 
 TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
