@@ -19,7 +19,13 @@ Run::~Run() = default;
 
 void Run::execute() {
   startUp();
-  loop_.run(*controlFile_, context_, *this);
+  try {
+    loop_.run(*controlFile_, context_, *this);
+  } catch (const ReadError& error) {
+    console_.lineEnd();
+    end(Ending::kControlFileUnreadable,
+        {"File cannot be read: ", controlFileName_, " (", error.what(), ")"});
+  }
   endOfRun();
 }
 
