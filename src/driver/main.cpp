@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/checked_write.h"
+#include "base/locale_charset.h"
 #include "base/run_ended.h"
 #include "base/text.h"
 #include "driver/exit_code.h"
@@ -15,7 +16,7 @@
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
-#include "screen/cp437.h"
+#include "screen/shown_text.h"
 
 namespace {
 
@@ -69,8 +70,9 @@ int main(int argc, char** argv) {
     return runChecker(commandLine, emulatorDrives, keyboard, display);
   });
   // Said after the run, when the terminal is given back, so that no screen is disturbed.
+  const zovida::Destination errors{true, zovida::localeIsUtf8()};
   for (const std::string& problem : emulatorDrives.problems) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(problem).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
   }
   return exitCode;
 }

@@ -10,6 +10,7 @@
 #include "lint/lint_message.h"
 #include "lint/lint_test_support.h"
 #include "screen/cp437.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida {
 namespace {
@@ -291,7 +292,7 @@ TEST(Formats, NoControlCodeReachesATerminal) {
   for (const MakeFormat make : {gcc, json, &makeTtyFormat}) {
     for (const Destination terminal : {kUtf8Terminal, kEightBitTerminal}) {
       const std::string text = formatted(make, false, {kHostileLine}, terminal, kHostileFile);
-      EXPECT_EQ(harness::controlCodesIn(text, terminal.utf8), "") << text;
+      EXPECT_TRUE(harness::isShowableOn(terminal.utf8, text)) << text;
     }
   }
 }
