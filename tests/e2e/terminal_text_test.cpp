@@ -12,7 +12,7 @@
 #include "files/files_test_support.h"
 #include "files/shell_test_support.h"
 #include "program_output.h"
-#include "screen/shown_text_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida::e2e {
 namespace {
