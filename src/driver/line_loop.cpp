@@ -12,8 +12,8 @@ constexpr char kTab = 9;
 
 void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserver& observer) {
   while (!reader.atEnd()) {
+    ++line_.number;  // first: a line that runs out of memory while it is read is named right
     reader.readLine(raw_);
-    ++line_.number;
     if (raw_.find(kTab) != std::string::npos) std::replace(raw_.begin(), raw_.end(), kTab, kBlank);
     assignNormalized(raw_, normalized_);
     line_.raw = raw_;
