@@ -28,11 +28,9 @@ std::string mixedLines(int count) {
 
 void BM_ReadLines(benchmark::State& state) {
   const std::string bytes = mixedLines(10000);
-  std::string line;
   for (auto _ : state) {
     ControlFileReader reader(std::make_unique<MemoryByteStream>(bytes));
-    while (!reader.atEnd()) reader.readLine(line);
-    benchmark::DoNotOptimize(line);
+    while (!reader.atEnd()) benchmark::DoNotOptimize(reader.readLine().data());
   }
   state.SetItemsProcessed(state.iterations() * 10000);
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida::harness {
 

@@ -13,10 +13,12 @@ constexpr char kTab = 9;
 void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserver& observer) {
   while (!reader.atEnd()) {
     ++line_.number;  // first: a line that runs out of memory while it is read is named right
-    reader.readLine(raw_);
-    if (raw_.find(kTab) != std::string::npos) std::replace(raw_.begin(), raw_.end(), kTab, kBlank);
-    assignNormalized(raw_, normalized_);
-    line_.raw = raw_;
+    const std::span<char> raw = reader.readLine();
+    line_.raw = std::string_view(raw.data(), raw.size());
+    // In the reader's buffer itself, so the raw line is never copied.
+    if (line_.raw.find(kTab) != std::string_view::npos)
+      std::replace(raw.begin(), raw.end(), kTab, kBlank);
+    assignNormalized(line_.raw, normalized_);
     line_.normalized = normalized_;
     observer.lineRead(line_);
     if (!normalized_.empty() && normalized_.front() == ';') continue;
@@ -25,6 +27,9 @@ void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserve
     }
     observer.lineChecked(line_);
   }
+  // The end-of-file test may have moved the last line within the buffer.
+  const std::span<char> last = reader.lastLine();
+  line_.raw = std::string_view(last.data(), last.size());
 }
 
 }  // namespace zovida

@@ -27,11 +27,10 @@ class LineLoop {
   void run(ControlFileReader& reader, CheckContext& context, LineObserver& observer);
 
   // The line read last (number 0 before the first); while a line is read, its number is already
-  // counted. Valid while the reader lives.
+  // counted. After run(), valid while the reader lives.
   const Line& line() const { return line_; }
 
  private:
-  std::string raw_;
   std::string normalized_;
   Line line_;
 };

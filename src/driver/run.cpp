@@ -23,7 +23,13 @@ Run::~Run() = default;
 void Run::execute() {
   try {
     startUp();
-    loop_.run(*controlFile_, context_, *this);
+    try {
+      loop_.run(*controlFile_, context_, *this);
+    } catch (const ReadError& error) {
+      console_.lineEnd();
+      end(Ending::kControlFileUnreadable,
+          {"File cannot be read: ", controlFileName_, " (", error.what(), ")"});
+    }
     endOfRun();
   } catch (const std::bad_alloc&) {
     const bool readingLines = controlFile_ != nullptr;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "driver/run_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -216,6 +217,38 @@ TEST(Endings, EachCarriesTheLineItPrintedLast) {
     const auto outcome = runChecker(c.folder, c.commandLine, c.typedAhead, c.promptKeys);
     EXPECT_EQ(outcome.ending, c.ending) << c.message;
     EXPECT_EQ(outcome.endMessage, c.message);
+  }
+}
+
+// A read that fails ends the run with a message, never as the end of the file: the control
+// file with exit code 1, CONFIG.CTL with exit code 2 (as when it is missing).
+TEST(ReadFailures, ControlFileEndsTheRunWithCodeOne) {
+  const MemoryFileSystem folder = boardFolder("SYSOP a\r\nSYSOP b\r\nSYSOP c\r\n");
+  const struct {
+    std::size_t goodBytes;
+    std::string row4;
+  } cases[] = {{0, "= Reading ZIB.CTL..."}, {10, "= Reading ZIB.CTL... 1"}};
+  for (const auto& c : cases) {
+    const auto outcome = runChecker(failingAfter(folder, "ZIB.CTL", c.goodBytes));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.ending, Ending::kControlFileUnreadable);
+    EXPECT_EQ(outcome.finalScreen(),
+              screenOf({kBanner, kVersionLine, " 1 message areas found.", c.row4,
+                        "File cannot be read: ZIB.CTL (Input/output error)"}))
+        << c.goodBytes;
+  }
+}
+
+TEST(ReadFailures, ConfigCtlEndsTheRunWithCodeTwo) {
+  const MemoryFileSystem folder = boardFolder("SYSOP a\r\n");
+  for (std::size_t goodBytes : {0u, 4u, 28u}) {
+    const auto outcome = runChecker(failingAfter(folder, "CONFIG.CTL", goodBytes));
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.ending, Ending::kConfigCtlUnreadable);
+    EXPECT_EQ(outcome.finalScreen(),
+              screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is",
+                        "WARNING: CONFIG.CTL cannot be read (Input/output error)."}))
+        << goodBytes;
   }
 }
 

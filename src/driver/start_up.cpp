@@ -17,9 +17,12 @@ std::unique_ptr<ByteStream> openHostConfig(const FileSystem& fileSystem) {
 HostBoardList readHostConfig(std::unique_ptr<ByteStream> file,
                              const std::function<bool()>& escapePressed) {
   BoardListReading reading;
-  {
+  try {
     ConfigByteReader reader(std::move(file));
     reading = readHostBoardList(reader, escapePressed);
+  } catch (const ReadError& error) {
+    throw RunEnded{Ending::kConfigCtlUnreadable,
+                   std::string("WARNING: CONFIG.CTL cannot be read (") + error.what() + ")."};
   }
   if (reading.escaped) throw RunEnded{Ending::kConfigCtlAborted, "Abort"};
   return std::move(reading.boards);

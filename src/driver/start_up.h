@@ -20,7 +20,8 @@ inline constexpr char kDefaultControlFileName[] = "zib.ctl";
 std::unique_ptr<ByteStream> openHostConfig(const FileSystem& fileSystem);
 
 // Reads the opened CONFIG.CTL and closes it. escapePressed is asked between records; when it
-// answers true the run ends (throws RunEnded, Ending::kConfigCtlAborted).
+// answers true the run ends (throws RunEnded, Ending::kConfigCtlAborted), as it does when a read
+// fails (Ending::kConfigCtlUnreadable).
 HostBoardList readHostConfig(std::unique_ptr<ByteStream> file,
                              const std::function<bool()>& escapePressed);
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "files/posix_file_system.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida {
 namespace {

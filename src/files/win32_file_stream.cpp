@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 #include "base/wide_text.h"
 #include "files/file_stream.h"
@@ -22,7 +23,10 @@ class Win32FileStream : public ByteStream {
     while (total < size) {
       DWORD got = 0;
       const auto asked = static_cast<DWORD>(std::min(size - total, kLargestRead));
-      if (!ReadFile(file_, buffer + total, asked, &got, nullptr) || got == 0) break;
+      if (!ReadFile(file_, buffer + total, asked, &got, nullptr)) {
+        throw ReadError("error " + std::to_string(GetLastError()) + " while reading");
+      }
+      if (got == 0) break;
       total += got;
     }
     return total;

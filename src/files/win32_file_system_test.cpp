@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida {
 namespace {

@@ -84,6 +84,8 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     readingLines = true;
     loop.run(reader, context, unobserved);
     warnUnbalancedBlocks(context, loop.line());
+  } catch (const ReadError& error) {
+    return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + error.what() + ")"};
   } catch (const RunEnded& ended) {
     return resultOf(ended, shownPath, reporter.found());
   } catch (const std::bad_alloc&) {

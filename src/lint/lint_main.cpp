@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,7 +70,11 @@ std::unique_ptr<zovida::DiagnosticFormat> makeFormat(const zovida::LintOptions& 
 std::string startFolder() {
   std::error_code error;
   const auto folder = std::filesystem::canonical(std::filesystem::current_path(error), error);
-  return error ? std::string() : folder.string();
+  try {
+    return error ? std::string() : folder.string();
+  } catch (const std::exception&) {  // a name the narrow encoding cannot hold (Windows)
+    return {};
+  }
 }
 
 // Lints every file of options to standard output; returns the exit status. Throws RunEnded
@@ -102,10 +107,12 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
       case zovida::LintStatus::kUnreadable:
         status = failWith(result.message, output);
         break;
-      case zovida::LintStatus::kNoHostConfig:
+      case zovida::LintStatus::kNoHostConfig: {
+        const int failed = failWith(result.message, output);
         format->finish();
         zovida::flushOrEnd(stdout);
-        return failWith(result.message, output);
+        return failed;
+      }
       case zovida::LintStatus::kOutputFailure:
         throw zovida::RunEnded{zovida::Ending::kOutputFailure, std::move(result.message)};
     }

@@ -9,7 +9,7 @@
 
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -116,6 +116,18 @@ TEST_F(LintBinary, DriveRelativeNamesStartAtTheDrivesCurrentFolder) {
   EXPECT_EQ(outside.exitCode, 1);
   EXPECT_EQ(outside.output,
             "dos/c/BBS/zib.ctl:1:13: error: Welcome file \"C:TEXT\\WELCOME.TXT\" is not found!\n");
+}
+
+// Past ten million lines the screen's number item turns to exponent form; the lint's texts
+// keep whole numbers.
+TEST_F(LintBinary, LineNumbersBeyondTenMillionAreWholeNumbers) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("big.ctl",
+        std::string(9999999, '\r') + "MSGAREA 1 A \"General\"\rMSGAREA 1 B \"General\"\r");
+  const Outcome outcome = lint("big.ctl");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output,
+            "big.ctl:10000001:9: error: Area number duplicate: 1 (also on line 10000000)\n");
 }
 
 TEST_F(LintBinary, CleanFileExitsWithZero) {

@@ -30,7 +30,7 @@ inline constexpr std::string_view kLintUsage =
     "  --version              show the version\n"
     "\n"
     "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
-    "missing or a control file that cannot be read.\n"
+    "missing, a control file that cannot be read, or output that cannot be written.\n"
     "With --color=auto the tty format is in colour on a terminal, unless NO_COLOR is set\n"
     "or TERM is dumb.\n";
 

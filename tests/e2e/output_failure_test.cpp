@@ -7,7 +7,7 @@
 #include <string>
 
 #include "driver/run_test_support.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 #include "program_output.h"
 
 namespace zovida::e2e {

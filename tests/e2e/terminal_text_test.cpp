@@ -9,7 +9,7 @@
 
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 #include "lint/lint_test_support.h"
 #include "program_output.h"
 
@@ -80,6 +80,9 @@ TEST_F(TerminalText, GccLineOnATerminalAndIntoAPipe) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale + (c.output == Output::kPipe ? " pipe" : " terminal"));
     EXPECT_EQ(run({kLint, "--format=gcc", kHostileName}, c.output, {c.locale}).output, c.line);
+    const std::string tty =
+        run({kLint, "--format=tty", "--color=never", kHostileName}, c.output, {c.locale}).output;
+    EXPECT_TRUE(tty.starts_with(c.line)) << tty;
   }
 }
 
