@@ -14,7 +14,8 @@ namespace {
 
 // One report of every kind, with the fields a check would fill in, and both warnings.
 std::vector<Diagnostic> everyKind() {
-  const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
+  // Static: the diagnostics keep views of their lines.
+  static const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
   const Report reports[] = {
       {ReportKind::kRestrictInsideBlock, 2, "RESTRICT 50", {}, {}, 0, 0, 1},
       {ReportKind::kEndRestrictWithoutBlock, 4, "ENDRESTRICT", {}, {}, 0, 0, 1},
