@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/checked_write.h"
+#include "base/locale_charset.h"
 #include "base/run_ended.h"
 #include "base/text.h"
 #include "driver/exit_code.h"
@@ -15,7 +16,7 @@
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
-#include "screen/cp437.h"
+#include "screen/shown_text.h"
 
 namespace {
 
@@ -25,7 +26,9 @@ void reportOnStandardError(const zovida::RunEnded& ended) {
     std::fprintf(stderr, "zedoruru: %s\n", ended.message.c_str());
   }
   if (ended.ending == zovida::Ending::kOutOfMemory) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(ended.message).c_str());
+    // It names the control file as typed: never let it reach a terminal as control codes.
+    const zovida::Destination errors{true, zovida::localeIsUtf8()};
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(ended.message, errors).c_str());
   }
 }
 
@@ -72,9 +75,10 @@ int main(int argc, char** argv) {
     return runChecker(commandLine, emulatorDrives, keyboard, display, outcome);
   });
   // Said after the run, when the terminal is given back, so that no screen is disturbed.
+  const zovida::Destination errors{true, zovida::localeIsUtf8()};
   reportOnStandardError(outcome);
   for (const std::string& problem : emulatorDrives.problems) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(problem).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
   }
   return exitCode;
 }

@@ -106,10 +106,7 @@ bool Run::escapePressed() {
   return key && *key == Key::plain(kEscape);
 }
 
-void Run::lineRead(const Line&) {
-  console_.moveTo(savedCursor_);
-  console_.printText(progressCounter_.next());
-}
+void Run::lineRead(const Line&) { console_.printItemAt(savedCursor_, progressCounter_.next()); }
 
 void Run::lineChecked(const Line&) {
   if (escapePressed()) end(Ending::kAborted, {"Abort!"});

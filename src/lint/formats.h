@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "lint/diagnostic.h"
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 namespace zovida {
 
@@ -29,9 +29,9 @@ std::unique_ptr<DiagnosticFormat> makeJsonFormat(std::FILE* output, Destination 
 std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour,
                                                 Destination destination = {});
 
-// "FILE:LINE:COLUMN: " and the severity word, shared by the gcc and tty lines.
-std::string locationOf(const LintedFile& file, const Diagnostic& diagnostic,
-                       Destination destination);
+// Appends "FILE:LINE:COLUMN: " to out; with the severity word, shared by the gcc and tty lines.
+void appendLocation(const LintedFile& file, const Diagnostic& diagnostic, Destination destination,
+                    std::string& out);
 std::string_view severityWord(Severity severity);
 
 }  // namespace zovida

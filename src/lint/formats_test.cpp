@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <deque>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <vector>
 
 #include "lint/lint_message.h"
 #include "lint/lint_test_support.h"
+#include "screen/cp437.h"
+#include "screen/shown_text_test_support.h"
 
 namespace zovida {
 namespace {
@@ -154,6 +158,84 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
   EXPECT_EQ(text.substr(text.size() - expectedEnd.size()), expectedEnd);
 }
 
+// The object of one diagnostic as the JSON library writes it: the form the format is held to.
+std::string libraryObject(const LintedFile& file, const Diagnostic& diagnostic, bool asciiOnly) {
+  nlohmann::ordered_json object = {
+      {"file", file.path},
+      {"given_name", file.givenName},
+      {"line", diagnostic.line},
+      {"column", diagnostic.column},
+      {"severity", severityWord(diagnostic.severity)},
+      {"kind", diagnostic.kind},
+      {"message", toUtf8(diagnostic.message)},
+      {"raw_line", toUtf8(diagnostic.rawLine)},
+  };
+  if (diagnostic.earlierLineCount > 0) {
+    object["earlier_lines"] = diagnostic.earlierLines;
+    object["earlier_line_count"] = diagnostic.earlierLineCount;
+  }
+  return object.dump(-1, ' ', asciiOnly, nlohmann::json::error_handler_t::replace);
+}
+
+// The format writes its objects itself: byte for byte what the library writes, for any texts,
+// numbers and file names (control codes, quotes, backslashes, bytes that are not UTF-8), as UTF-8
+// and as ASCII only. (Names with DEL or C1 codes, which the format escapes beyond the library, are
+// held by FileAndGivenNameWithoutControlCodes.)
+TEST(JsonFormat, WritesWhatTheLibraryWrites) {
+  std::mt19937 random(2);
+  const std::string names[] = {"zib.ctl",
+                               "a\"b\\c.ctl",
+                               "\x1b[2J\t.ctl",
+                               "caf\xc3\xa9.ctl",
+                               "bad\xff.ctl",
+                               "",
+                               std::string("nul\0.ctl", 8)};
+  const std::string pieces[] = {"\"",    "\\", "\x01", "\x7f", "\xc4", "\xff", std::string(1, '\0'),
+                                "Board", " ",  "\t",   "\r\n"};
+  const auto text = [&] {
+    std::string bytes;
+    for (std::size_t n = random() % 12; n > 0; --n) bytes += pieces[random() % std::size(pieces)];
+    return bytes;
+  };
+  const std::vector<Diagnostic> kinds = everyKind();
+  std::vector<std::pair<LintedFile, Diagnostic>> diagnostics;
+  std::deque<std::string> rawLines;
+  for (int i = 0; i < 500; ++i) {
+    Diagnostic diagnostic = kinds[random() % kinds.size()];
+    diagnostic.line = static_cast<long>(random()) * (random() % 3 == 0 ? 1000000L : 1L);
+    diagnostic.column = static_cast<long>(random() % 200) - 1;
+    diagnostic.message = text();
+    diagnostic.rawLine = rawLines.emplace_back(text());  // a view: its text must stay
+    diagnostic.earlierLines.resize(random() % 3 == 0 ? random() % (kNamedEarlierLines + 1) : 0);
+    for (long& line : diagnostic.earlierLines) line = static_cast<long>(random());
+    diagnostic.earlierLineCount =
+        static_cast<long>(diagnostic.earlierLines.size() + (random() % 2) * random() % 100);
+    // Runs of diagnostics of one file, as a lint run gives them.
+    const LintedFile file{names[random() % std::size(names)], names[random() % std::size(names)]};
+    for (std::size_t n = random() % 4 + 1; n > 0; --n) diagnostics.emplace_back(file, diagnostic);
+  }
+  for (const Destination destination : {Destination{false, true}, Destination{true, false}}) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* output = open_memstream(&buffer, &size);
+    {
+      const auto format = makeJsonFormat(output, destination);
+      for (const auto& [file, diagnostic] : diagnostics) format->add(file, diagnostic);
+      format->finish();
+    }
+    std::fclose(output);
+    const std::string written(buffer, size);
+    std::free(buffer);
+    std::string expected = "[\n";
+    for (const auto& [file, diagnostic] : diagnostics) {
+      if (expected.size() > 2) expected += ",\n";
+      expected += libraryObject(file, diagnostic, destination.asciiOnly());
+    }
+    expected += "\n]\n";
+    EXPECT_EQ(written, expected) << "ASCII only: " << destination.asciiOnly();
+  }
+}
+
 TEST(JsonFormat, NothingFoundIsAnEmptyArray) { EXPECT_EQ(formatted(json, false, {}), "[]\n"); }
 
 TEST(TtyFormat, LineAndCaretUnderTheColumn) {
@@ -213,7 +295,7 @@ TEST(Formats, NoControlCodeReachesATerminal) {
   for (const MakeFormat make : {gcc, json, &makeTtyFormat}) {
     for (const Destination terminal : {kUtf8Terminal, kEightBitTerminal}) {
       const std::string text = formatted(make, false, {kHostileLine}, terminal, kHostileFile);
-      EXPECT_EQ(harness::controlCodesIn(text, terminal.utf8), "") << text;
+      EXPECT_TRUE(harness::isShowableOn(terminal.utf8, text)) << text;
     }
   }
 }

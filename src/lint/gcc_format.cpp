@@ -12,24 +12,28 @@ class GccFormat : public DiagnosticFormat {
       : output_(output), destination_(destination) {}
 
   void add(const LintedFile& file, const Diagnostic& diagnostic) override {
-    std::string line = locationOf(file, diagnostic, destination_);
-    line.append(severityWord(diagnostic.severity)).append(": ");
-    line.append(shownGlyphs(diagnostic.message, destination_)).append("\n");
-    writeOrEnd(output_, line);
+    line_.clear();
+    appendLocation(file, diagnostic, destination_, line_);
+    line_.append(severityWord(diagnostic.severity)).append(": ");
+    appendShownGlyphs(diagnostic.message, destination_, line_);
+    line_ += '\n';
+    writeOrEnd(output_, line_);
   }
   void finish() override {}
 
  private:
   std::FILE* output_;
   Destination destination_;
+  std::string line_;  // the line being written, its storage reused
 };
 
 }  // namespace
 
-std::string locationOf(const LintedFile& file, const Diagnostic& diagnostic,
-                       Destination destination) {
-  return shownFileName(file.path, destination) + ":" + std::to_string(diagnostic.line) + ":" +
-         std::to_string(diagnostic.column) + ": ";
+void appendLocation(const LintedFile& file, const Diagnostic& diagnostic, Destination destination,
+                    std::string& out) {
+  out.append(shownFileName(file.path, destination)).append(":");
+  out.append(std::to_string(diagnostic.line)).append(":");
+  out.append(std::to_string(diagnostic.column)).append(": ");
 }
 
 std::string_view severityWord(Severity severity) {

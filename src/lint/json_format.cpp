@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/checked_write.h"
@@ -29,33 +30,76 @@ std::string withoutRawControls(const std::string& text) {
   return out;
 }
 
-// One object per line inside the array, so a long run streams instead of building one tree.
+// A JSON string of the glyphs of bytes, as the library would write it. Glyphs are never control
+// codes, DEL or C1 characters, so only the quote and the backslash need escaping, and, when only
+// ASCII may be written, every glyph beyond it (all are in the basic plane).
+void appendGlyphString(std::string_view bytes, bool asciiOnly, std::string& out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (;;) {
+    const std::size_t special = std::min(bytes.find('"'), bytes.find('\\'));
+    const std::string_view plain = bytes.substr(0, special);
+    if (!asciiOnly) {
+      appendUtf8(plain, out);
+    } else {
+      for (char byte : plain) {
+        const char32_t codePoint = glyphCodePoint(static_cast<unsigned char>(byte));
+        if (codePoint < 0x80) {
+          out += static_cast<char>(codePoint);
+        } else {
+          out.append("\\u");
+          for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(codePoint >> shift) & 0xF];
+        }
+      }
+    }
+    if (special == std::string_view::npos) break;
+    out += '\\';
+    out += bytes[special];
+    bytes.remove_prefix(special + 1);
+  }
+  out += '"';
+}
+
+// One object per line inside the array, so a long run streams instead of building one tree. The
+// objects are written directly; only the file's names, which may hold any bytes, go through the
+// library, once per file.
 class JsonFormat : public DiagnosticFormat {
  public:
   JsonFormat(std::FILE* output, Destination destination)
       : output_(output), destination_(destination) {}
 
   void add(const LintedFile& file, const Diagnostic& diagnostic) override {
-    nlohmann::ordered_json object = {
-        {"file", file.path},
-        {"given_name", file.givenName},
-        {"line", diagnostic.line},
-        {"column", diagnostic.column},
-        {"severity", severityWord(diagnostic.severity)},
-        {"kind", diagnostic.kind},
-        {"message", toUtf8(diagnostic.message)},
-        {"raw_line", toUtf8(diagnostic.rawLine)},
-    };
-    if (diagnostic.earlierLineCount > 0) {
-      object["earlier_lines"] = diagnostic.earlierLines;
-      object["earlier_line_count"] = diagnostic.earlierLineCount;
+    if (fileFields_.empty() || file.path != path_ || file.givenName != givenName_) {
+      path_ = file.path;
+      givenName_ = file.givenName;
+      const nlohmann::ordered_json names = {{"file", path_}, {"given_name", givenName_}};
+      // Names that are not UTF-8 are the only texts that can need replacing.
+      fileFields_ = withoutRawControls(
+          names.dump(-1, ' ', destination_.asciiOnly(), nlohmann::json::error_handler_t::replace));
+      fileFields_.pop_back();  // the closing brace: the diagnostic's own fields follow
     }
-    // File names that are not UTF-8 are the only texts that can need replacing.
-    std::string text = withoutRawControls(
-        object.dump(-1, ' ', destination_.asciiOnly(), nlohmann::json::error_handler_t::replace));
-    text.insert(0, first_ ? "[\n" : ",\n");
+    text_.assign(first_ ? "[\n" : ",\n");
     first_ = false;
-    writeOrEnd(output_, text);
+    text_.append(fileFields_);
+    text_.append(",\"line\":").append(std::to_string(diagnostic.line));
+    text_.append(",\"column\":").append(std::to_string(diagnostic.column));
+    // The severity words and the kind names are plain ASCII words.
+    text_.append(",\"severity\":\"").append(severityWord(diagnostic.severity));
+    text_.append("\",\"kind\":\"").append(diagnostic.kind).append("\",\"message\":");
+    appendGlyphString(diagnostic.message, destination_.asciiOnly(), text_);
+    text_.append(",\"raw_line\":");
+    appendGlyphString(diagnostic.rawLine, destination_.asciiOnly(), text_);
+    if (diagnostic.earlierLineCount > 0) {
+      text_.append(",\"earlier_lines\":[");
+      for (std::size_t i = 0; i < diagnostic.earlierLines.size(); ++i) {
+        if (i > 0) text_ += ',';
+        text_.append(std::to_string(diagnostic.earlierLines[i]));
+      }
+      text_.append("],\"earlier_line_count\":");
+      text_.append(std::to_string(diagnostic.earlierLineCount));
+    }
+    text_ += '}';
+    writeOrEnd(output_, text_);
   }
 
   void finish() override { writeOrEnd(output_, first_ ? "[]\n" : "\n]\n"); }
@@ -64,6 +108,10 @@ class JsonFormat : public DiagnosticFormat {
   std::FILE* output_;
   Destination destination_;
   bool first_ = true;
+  std::string path_;  // the file of the last diagnostic
+  std::string givenName_;
+  std::string fileFields_;  // "{" and its file and given_name fields, as JSON
+  std::string text_;        // the diagnostic being written, its storage reused
 };
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
 #include "lint/lint_options.h"
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 namespace {
 

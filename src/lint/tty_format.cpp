@@ -26,16 +26,22 @@ class TtyFormat : public DiagnosticFormat {
 
   void add(const LintedFile& file, const Diagnostic& d) override {
     const Palette& p = palette_;
-    std::string text;
-    text.append(p.bold).append(locationOf(file, d, destination_)).append(p.reset);
+    std::string& text = text_;
+    text.assign(p.bold);
+    appendLocation(file, d, destination_, text);
+    text.append(p.reset);
     text.append(d.severity == Severity::kError ? p.error : p.warning);
     text.append(severityWord(d.severity)).append(":").append(p.reset).append(" ");
-    text.append(p.bold).append(shownGlyphs(d.message, destination_)).append(p.reset).append("\n");
+    text.append(p.bold);
+    appendShownGlyphs(d.message, destination_, text);
+    text.append(p.reset).append("\n");
 
     std::string number = std::to_string(d.line);
     const std::size_t width = std::max(kGutterDigits, number.size());
     number.insert(0, width - number.size(), ' ');
-    text.append(number).append(" | ").append(shownGlyphs(d.rawLine, destination_)).append("\n");
+    text.append(number).append(" | ");
+    appendShownGlyphs(d.rawLine, destination_, text);
+    text.append("\n");
     text.append(width, ' ').append(" | ");
     text.append(static_cast<std::size_t>(std::max(d.column - 1, 0L)), ' ');
     text.append(p.caret).append("^").append(p.reset).append("\n");
@@ -47,6 +53,7 @@ class TtyFormat : public DiagnosticFormat {
   std::FILE* output_;
   Destination destination_;
   Palette palette_;
+  std::string text_;  // the diagnostic being written, its storage reused
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Test support: what may reach a terminal. The checker shows every byte as a glyph, so its
 // output is valid UTF-8 in which the only control codes are the line feeds that end the rows and
-// the form feeds that separate snapshots: no other C0 code, no DEL, no C1 code.
+// the form feeds that separate snapshots: no other C0 code, no DEL, no C1 code. On a terminal
+// whose locale is not UTF-8, no byte may be a C1 code either.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +36,21 @@ inline bool isShowableText(std::string_view text) {
     if (isControlCode(codePoint) && codePoint != '\n' && codePoint != '\f') return false;
   }
   return true;
+}
+
+// Returns true iff text holds no byte that an 8-bit terminal takes as a control code, but line
+// feeds and form feeds: no other C0 byte, no DEL, no byte from 0x80 to 0x9F.
+inline bool isShowableOnEightBitTerminal(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isControlCode(byte) && byte != '\n' && byte != '\f') return false;
+  }
+  return true;
+}
+
+// Returns true iff text may reach a terminal of that kind.
+inline bool isShowableOn(bool utf8Terminal, std::string_view text) {
+  return utf8Terminal ? isShowableText(text) : isShowableOnEightBitTerminal(text);
 }
 
 }  // namespace zovida::harness

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/locale_charset.h"
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
 #include "screen/headless.h"

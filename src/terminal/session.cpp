@@ -1,15 +1,14 @@
 #include "terminal/session.h"
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "base/locale_charset.h"
 #include "base/run_ended.h"
 #include "terminal/final_screen.h"
 
@@ -44,8 +43,6 @@ void enterRunMode() {
 }
 
 }  // namespace
-
-bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 // True iff the terminal can move its cursor to a row and column (a "dumb" one cannot).
 bool canAddressCursor() {

@@ -8,16 +8,16 @@
 #include <string>
 
 #include "driver/run_test_support.h"
-#include "files/shell_test_support.h"
 #include "files/files_test_support.h"
-#include "lint/lint_test_support.h"
+#include "files/shell_test_support.h"
 #include "program_output.h"
+#include "screen/shown_text_test_support.h"
 
 namespace zovida::e2e {
 namespace {
 
 using harness::configCtlWithBoards;
-using harness::controlCodesIn;
+using harness::isShowableOn;
 using harness::TemporaryFolder;
 
 // A raw C1 byte, U+009B in UTF-8 and ESC in the name; in the line, byte 0xBE (whose glyph U+255B
@@ -59,7 +59,7 @@ TEST_F(TerminalText, NoLintFormatWritesAControlCodeToATerminal) {
                                        Output::kTerminal, {locale, "TERM=xterm"});
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_FALSE(result.output.empty());
-      EXPECT_EQ(controlCodesIn(result.output, locale == kUtf8), "") << result.output;
+      EXPECT_TRUE(isShowableOn(locale == kUtf8, result.output)) << result.output;
     }
   }
 }
@@ -135,7 +135,8 @@ TEST_F(TerminalText, SnapshotsOnATerminalFollowTheLocale) {
   const std::string plainOutput = snapshotsOnDumbTerminal(plain);
   EXPECT_NE(plainOutput.find("\n" + separator + "\n"), std::string::npos) << plainOutput;
   EXPECT_NE(plainOutput.find("\nNEWS +[2J<\n"), std::string::npos) << plainOutput;
-  EXPECT_EQ(controlCodesIn(plainOutput, false), std::string(1, '\f'));
+  EXPECT_TRUE(isShowableOn(false, plainOutput));
+  EXPECT_EQ(std::count(plainOutput.begin(), plainOutput.end(), '\f'), 1);
   EXPECT_EQ(std::count_if(plainOutput.begin(), plainOutput.end(),
                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),
             0);
@@ -143,7 +144,7 @@ TEST_F(TerminalText, SnapshotsOnATerminalFollowTheLocale) {
   const std::string utf8 = snapshotsOnDumbTerminal(
       run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kUtf8, "TERM=dumb"}));
   EXPECT_NE(utf8.find("\nNEWS ╛[2J←\n"), std::string::npos) << utf8;
-  EXPECT_EQ(controlCodesIn(utf8, true), std::string(1, '\f'));
+  EXPECT_TRUE(isShowableOn(true, utf8));
 }
 
 }  // namespace

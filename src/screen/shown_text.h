@@ -17,9 +17,9 @@ struct Destination {
   bool asciiOnly() const { return terminal && !utf8; }
 };
 
-// Code-page-437 bytes (messages and lines of a control file) as the destination shows them: one
-// glyph per byte.
-std::string shownGlyphs(std::string_view bytes, Destination destination);
+// Appends code-page-437 bytes (messages and lines of a control file) to out as the destination
+// shows them: one glyph per byte.
+void appendShownGlyphs(std::string_view bytes, Destination destination, std::string& out);
 
 // A host file name (or a message quoting one) as the destination shows it. On a terminal every
 // byte that is a C0, DEL or C1 code, part of the UTF-8 encoding of one, or (in a UTF-8 locale)

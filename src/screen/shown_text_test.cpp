@@ -1,4 +1,4 @@
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,12 @@ TEST(ShownFileName, NoControlCodeReachesATerminal) {
     EXPECT_EQ(shownFileName(c.name, kUtf8Terminal), c.utf8) << c.name;
     EXPECT_EQ(shownFileName(c.name, kEightBitTerminal), c.eightBit) << c.name;
   }
+}
+
+std::string shownGlyphs(std::string_view bytes, Destination destination) {
+  std::string out = "kept ";
+  appendShownGlyphs(bytes, destination, out);
+  return out.substr(5);
 }
 
 TEST(ShownGlyphs, AsciiLookAlikesOnlyOnATerminalThatIsNotUtf8) {

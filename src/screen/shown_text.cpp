@@ -1,4 +1,4 @@
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 #include <cstdio>
 
@@ -51,8 +51,12 @@ std::size_t utf8Sequence(std::string_view text, char32_t& codePoint) {
 
 }  // namespace
 
-std::string shownGlyphs(std::string_view bytes, Destination destination) {
-  return destination.asciiOnly() ? toAsciiLookAlikes(bytes) : toUtf8(bytes);
+void appendShownGlyphs(std::string_view bytes, Destination destination, std::string& out) {
+  if (destination.asciiOnly()) {
+    out += toAsciiLookAlikes(bytes);
+  } else {
+    appendUtf8(bytes, out);
+  }
 }
 
 std::string shownFileName(std::string_view name, Destination destination) {
