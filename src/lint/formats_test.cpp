@@ -11,7 +11,7 @@
 #include "lint/lint_message.h"
 #include "lint/lint_test_support.h"
 #include "screen/cp437.h"
-#include "screen/shown_text_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida {
 namespace {

@@ -436,23 +436,17 @@ TEST_F(TerminalReport, ContinueWipesTheReportAndTheRunGoesOn) {
                                "1 errors found.", kRestored}));
 }
 
-// Stop leaves the prompt row with its S and an empty row under it; the shell prompt follows.
-TEST_F(TerminalReport, StopEndsTheRun) {
-  start();
-  prompt();
-  pane_->sendKeys("s");
-  std::string expected = reportScreen("S");
-  expected.replace(expected.rfind('\n'), 1, std::string(kRestored) + "\n");
-  EXPECT_EQ(ended(), expected);
-}
-
-TEST_F(TerminalReport, ArrowKeyAtThePromptStops) {
-  start();
-  prompt();
-  pane_->sendKeys("Up");
-  std::string expected = reportScreen("S");
-  expected.replace(expected.rfind('\n'), 1, std::string(kRestored) + "\n");
-  EXPECT_EQ(ended(), expected);
+// Any key but C stops, a plain key or an extended one: the prompt row shows its S with an empty
+// row under it, and the shell prompt follows.
+TEST_F(TerminalReport, KeysOtherThanCStopTheRun) {
+  for (const char* key : {"s", "Up"}) {
+    start();
+    prompt();
+    pane_->sendKeys(key);
+    std::string expected = reportScreen("S");
+    expected.replace(expected.rfind('\n'), 1, std::string(kRestored) + "\n");
+    EXPECT_EQ(ended(), expected) << key;
+  }
 }
 
 // A break while the prompt waits has no effect until the next key, which then ends the run

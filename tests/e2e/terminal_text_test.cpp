@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
 #include "files/shell_test_support.h"
 #include "program_output.h"
-#include "screen/shown_text_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida::e2e {
 namespace {
@@ -84,6 +85,20 @@ TEST_F(TerminalText, GccLineOnATerminalAndIntoAPipe) {
         run({kLint, "--format=tty", "--color=never", kHostileName}, c.output, {c.locale}).output;
     EXPECT_TRUE(tty.starts_with(c.line)) << tty;
   }
+}
+
+// JSON into a pipe is valid UTF-8 with no control code left raw, and means the name as given.
+TEST_F(TerminalText, JsonIntoAPipeEscapesEveryControlCode) {
+  const ProgramResult result = run({kLint, "--format=json", kHostileName}, Output::kPipe, {kUtf8});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(isShowableOn(true, result.output)) << result.output;
+  const auto document = nlohmann::json::parse(result.output);
+  // The raw 0x9B is not UTF-8 and cannot be carried; U+009B is, escaped.
+  EXPECT_EQ(document[0]["file"], "x\x1b[2J\xef\xbf\xbd\xc2\x9b.ctl");
+  EXPECT_NE(result.output.find("\"file\":\"x\\u001b[2J\xef\xbf\xbd\\u009b.ctl\""),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(document[0]["raw_line"], "NEWS ╛[2J←");
 }
 
 TEST_F(TerminalText, MessagesOnStandardErrorNeverCarryAControlCode) {

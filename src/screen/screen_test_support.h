@@ -1,13 +1,44 @@
-// Test support: what may reach a terminal. The checker shows every byte as a glyph, so its
-// output is valid UTF-8 in which the only control codes are the line feeds that end the rows and
-// the form feeds that separate snapshots: no other C0 code, no DEL, no C1 code. On a terminal
-// whose locale is not UTF-8, no byte may be a C1 code either.
+// Test support for the screen layer: the one way to build an expected whole screen, as the
+// headless snapshots show it, and what may reach a terminal. The checker shows every byte as a
+// glyph, so its output is valid UTF-8 in which the only control codes are the line feeds that end
+// the rows and the form feeds that separate snapshots: no other C0 code, no DEL, no C1 code. On a
+// terminal whose locale is not UTF-8, no byte may be a C1 code either.
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "screen/screen.h"
 
 namespace zovida::harness {
+
+// A whole screen: the given rows from the top (UTF-8, trailing blanks dropped), the rest blank.
+inline std::string screenOf(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) {
+    text.append(row, 0, row.find_last_not_of(' ') + 1);
+    text += '\n';
+  }
+  for (auto count = rows.size(); count < static_cast<std::size_t>(kScreenRows); ++count) {
+    text += '\n';
+  }
+  return text;
+}
+
+inline std::string screenOf(std::initializer_list<std::string_view> rows) {
+  return screenOf(std::vector<std::string>(rows.begin(), rows.end()));
+}
+
+// A whole screen from rows given by number (1-based) and text; the rows not given are blank.
+inline std::string screenWith(const std::vector<std::pair<int, std::string>>& rows) {
+  std::vector<std::string> all(kScreenRows);
+  for (const auto& [row, text] : rows) all[static_cast<std::size_t>(row - 1)] = text;
+  return screenOf(all);
+}
 
 // Decodes the UTF-8 sequence at text[i] and moves i past it; returns -1 when it is malformed.
 inline long decodeUtf8(std::string_view text, std::size_t& i) {
