@@ -10,7 +10,7 @@
 
 #include "base/locale_charset.h"
 #include "base/run_ended.h"
-#include "terminal/final_screen.h"
+#include "screen/final_screen.h"
 
 namespace zovida {
 namespace {
