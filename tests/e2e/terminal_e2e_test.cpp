@@ -66,9 +66,7 @@ class TerminalEndToEnd : public ::testing::Test {
     }();
     for (int i = 0; i < 4000; ++i) file << block;
   }
-  static void TearDownTestSuite() {
-    longFolder_.reset();
-  }
+  static void TearDownTestSuite() { longFolder_.reset(); }
 
   void SetUp() override {
     if (!tmuxAvailable())
@@ -99,7 +97,7 @@ class TerminalEndToEnd : public ::testing::Test {
                         "\n"
                         "trap true INT\n" +
                         (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
-                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") +
+                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") + limits_ +
                         "LC_ALL=" + locale + " " + environment_ +
                         " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY + " " +
                         arguments +
@@ -181,6 +179,7 @@ class TerminalEndToEnd : public ::testing::Test {
   // and readable at once so the test can see them waiting).
   bool holdStart_ = false;
   std::string environment_;  // NAME=value settings (shell words) for the checker
+  std::string limits_;       // ulimit lines run before the checker starts
   std::unique_ptr<harness::TemporaryFolder> folderHolder_;
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
@@ -203,6 +202,19 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
       "zedoruru: emu.conf:2: mount line not understood (no folder for drive c); it maps no drive";
   EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
                                "Done.", said.substr(0, 80), said.substr(80), kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, OutOfMemoryKeepsTheFinalScreenAndSaysSo) {
+  limits_ = "ulimit -v 51200\n";
+  // A sanitizer build reserves more address space than that before main.
+  const std::string probe =
+      "(ulimit -v 51200 && exec " + shellQuoted(ZOVIDA_BINARY) + " --version) > /dev/null 2>&1";
+  if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "the checker cannot start in 50 MiB here";
+  write("zib.ctl", "MAXLIMIT 5\r\nMSGAREA 1 " + std::string(std::size_t{60} << 20, 'T') + "\r\n");
+  start();
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+                               "zedoruru: Not enough memory reading line 2 of ZIB.CTL",
+                               "[exit 1, modes restored]"}));
 }
 
 TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
