@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
@@ -17,7 +18,8 @@ namespace {
 
 // One report of every kind, with the fields a check would fill in, and both warnings.
 std::vector<Diagnostic> everyKind() {
-  const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
+  // Static: the diagnostics keep views of their lines.
+  static const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
   const Report reports[] = {
       {ReportKind::kRestrictInsideBlock, 2, "RESTRICT 50", {}, {}, 0, 0, 1},
       {ReportKind::kEndRestrictWithoutBlock, 4, "ENDRESTRICT", {}, {}, 0, 0, 1},
@@ -197,12 +199,13 @@ TEST(JsonFormat, WritesWhatTheLibraryWrites) {
   };
   const std::vector<Diagnostic> kinds = everyKind();
   std::vector<std::pair<LintedFile, Diagnostic>> diagnostics;
+  std::deque<std::string> rawLines;
   for (int i = 0; i < 500; ++i) {
     Diagnostic diagnostic = kinds[random() % kinds.size()];
     diagnostic.line = static_cast<long>(random()) * (random() % 3 == 0 ? 1000000L : 1L);
     diagnostic.column = static_cast<long>(random() % 200) - 1;
     diagnostic.message = text();
-    diagnostic.rawLine = text();
+    diagnostic.rawLine = rawLines.emplace_back(text());  // a view: its text must stay
     diagnostic.earlierLines.resize(random() % 3 == 0 ? random() % (kNamedEarlierLines + 1) : 0);
     for (long& line : diagnostic.earlierLines) line = static_cast<long>(random());
     diagnostic.earlierLineCount =

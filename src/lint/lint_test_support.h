@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,13 +39,18 @@ inline MemoryFileSystem lintFixture() {
   return folder;
 }
 
+// Keeps every diagnostic with a copy of its line, which the lint hands over only as a view.
 class CollectingFormat : public DiagnosticFormat {
  public:
   void add(const LintedFile&, const Diagnostic& diagnostic) override {
     diagnostics.push_back(diagnostic);
+    diagnostics.back().rawLine = lines_.emplace_back(diagnostic.rawLine);
   }
   void finish() override {}
   std::vector<Diagnostic> diagnostics;
+
+ private:
+  std::deque<std::string> lines_;  // stable: the views above point into them
 };
 
 inline std::string nameOf(const Diagnostic& diagnostic) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "driver/run_test_support.h"
+#include "files/files_test_support.h"
 #include "tmux_pane.h"
 
 namespace zovida::e2e {
@@ -56,10 +57,8 @@ class TerminalEndToEnd : public ::testing::Test {
   // One long control file for every test that needs a run lasting a few seconds.
   static void SetUpTestSuite() {
     if (!tmuxAvailable()) return;
-    char pattern[] = "/tmp/zovida-e2e-long-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    longFolder_ = pattern;
-    std::ofstream file(longFolder_ / "long.ctl", std::ios::binary);
+    longFolder_ = std::make_unique<harness::TemporaryFolder>();
+    std::ofstream file(longFolder_->at("long.ctl"), std::ios::binary);
     const std::string block = [] {
       std::string lines;
       for (int i = 0; i < 1000; ++i) lines += "MAXLIMIT 5\r\n";
@@ -67,29 +66,28 @@ class TerminalEndToEnd : public ::testing::Test {
     }();
     for (int i = 0; i < 4000; ++i) file << block;
   }
-  static void TearDownTestSuite() {
-    if (!longFolder_.empty()) fs::remove_all(longFolder_);
-  }
+  static void TearDownTestSuite() { longFolder_.reset(); }
 
   void SetUp() override {
     if (!tmuxAvailable())
       GTEST_SKIP() << "tmux is not installed: terminal end-to-end tests skipped";
     if (const std::string problem = harness::pseudoTerminalProblem(); !problem.empty())
       FAIL() << problem;
-    char pattern[] = "/tmp/zovida-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folderHolder_ = std::make_unique<harness::TemporaryFolder>();
+    folder_ = folderHolder_->path();
     write("CONFIG.CTL", configCtlWithBoards({"General", "Sales"}));
   }
   void TearDown() override {
     pane_.reset();
-    if (!folder_.empty()) fs::remove_all(folder_);
+    folderHolder_.reset();
   }
 
   void write(const std::string& name, const std::string& bytes) {
     std::ofstream(folder_ / name, std::ios::binary) << bytes;
   }
-  void useLongControlFile() { fs::create_symlink(longFolder_ / "long.ctl", folder_ / "zib.ctl"); }
+  void useLongControlFile() {
+    fs::create_symlink(longFolder_->at("long.ctl"), folder_ / "zib.ctl");
+  }
 
   // Starts the checker in a pane with the arguments (shell words) under the locale. When it
   // ends, the pane shows its exit code and whether the terminal's modes are as before it.
@@ -99,7 +97,7 @@ class TerminalEndToEnd : public ::testing::Test {
                         "\n"
                         "trap true INT\n" +
                         (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
-                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") +
+                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") + limits_ +
                         "LC_ALL=" + locale + " " + environment_ +
                         " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY + " " +
                         arguments +
@@ -176,11 +174,13 @@ class TerminalEndToEnd : public ::testing::Test {
     return false;
   }
 
-  static inline fs::path longFolder_;
+  static inline std::unique_ptr<harness::TemporaryFolder> longFolder_;
   // The checker starts only once the file .go exists, so keys can be typed ahead of it (unechoed,
   // and readable at once so the test can see them waiting).
   bool holdStart_ = false;
   std::string environment_;  // NAME=value settings (shell words) for the checker
+  std::string limits_;       // ulimit lines run before the checker starts
+  std::unique_ptr<harness::TemporaryFolder> folderHolder_;
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
 };
@@ -202,6 +202,19 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
       "zedoruru: emu.conf:2: mount line not understood (no folder for drive c); it maps no drive";
   EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
                                "Done.", said.substr(0, 80), said.substr(80), kRestored}));
+}
+
+TEST_F(TerminalEndToEnd, OutOfMemoryKeepsTheFinalScreenAndSaysSo) {
+  limits_ = "ulimit -v 51200\n";
+  // A sanitizer build reserves more address space than that before main.
+  const std::string probe =
+      "(ulimit -v 51200 && exec " + shellQuoted(ZOVIDA_BINARY) + " --version) > /dev/null 2>&1";
+  if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "the checker cannot start in 50 MiB here";
+  write("zib.ctl", "MAXLIMIT 5\r\nMSGAREA 1 " + std::string(std::size_t{60} << 20, 'T') + "\r\n");
+  start();
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+                               "zedoruru: Not enough memory reading line 2 of ZIB.CTL",
+                               "[exit 1, modes restored]"}));
 }
 
 TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
@@ -233,7 +246,7 @@ TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
 // glyph, while the run draws and in the final screen, and the terminal obeys neither.
 TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
-  fs::create_symlink(longFolder_ / "long.ctl", folder_ / name);
+  fs::create_symlink(longFolder_->at("long.ctl"), folder_ / name);
   start(shellQuoted(name));
   const std::string titleBefore = pane_->tmux("display -p '#{pane_title}'");
   const std::string notice = "= Reading \u2190[2J\u2190]0;HACKED\u2022.CTL... N";
