@@ -16,7 +16,11 @@ class StreamKeyboard : public Keyboard {
  public:
   explicit StreamKeyboard(int fd) : fd_(fd) {}
 
-  std::optional<Key> poll() override { return next(); }
+  std::optional<Key> poll() override {
+    // Inline for the poll after every line once the stream has ended, as for keys from a file.
+    if (ended_ && position_ == end_) return std::nullopt;
+    return next();
+  }
   std::optional<Key> wait() override { return next(); }
 
  private:
