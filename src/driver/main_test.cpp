@@ -8,6 +8,7 @@
 #include "checks/check_test_support.h"
 #include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
+#include "files/shell_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -65,15 +66,9 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
                       " 0 message areas found.", "= Reading MY FILE.CTL...", "Done."}));
 }
 
-TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {
-  std::filesystem::create_directories(folder_.at("bbs") / "temp");
-  write("bbs/Config.Ctl", configCtlWithBoards({"General"}));
-  write("bbs/Zib.Ctl", "TEMPDIR C:\\BBS\\TEMP\r\nnews c:\\bbs\\news.txt\r\n");
-  int exitCode = -1;
-  const std::string output = run({"c:\\bbs\\zib.ctl"}, "ab", exitCode, "bbs",
-                                 {"ZOVIDA_DRIVE_C=" + folder_.path().string()});
-  EXPECT_EQ(exitCode, 0);
-  // TEMPDIR passes; NEWS names a missing file; the prompt finds no key left and stops.
+// The screens of a run over C:\BBS\ZIB.CTL whose TEMPDIR passes and whose NEWS file is missing.
+std::string screensOfTheMappedDriveRun() {
+  // The prompt finds no key left and stops.
   const auto screen = [](const std::string& answer) {
     std::vector<std::string> rows = {
         "ZOVIDA 0.4",
@@ -89,7 +84,54 @@ TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {
     rows.push_back("<C>ontinue, <S>top? " + answer);
     return screenOf(rows);
   };
-  EXPECT_EQ(output, screen("") + "\f\n" + screen("S"));
+  return screen("") + "\f\n" + screen("S");
+}
+
+TEST_F(HeadlessBinary, DosPathsThroughAMappedDrive) {
+  std::filesystem::create_directories(folder_.at("bbs") / "temp");
+  write("bbs/Config.Ctl", configCtlWithBoards({"General"}));
+  write("bbs/Zib.Ctl", "TEMPDIR C:\\BBS\\TEMP\r\nnews c:\\bbs\\news.txt\r\n");
+  write("emu.conf", "[autoexec]\nmount c \"" + folder_.path().string() + "\" -t dir\n");
+  const std::string byVariable = "ZOVIDA_DRIVE_C=" + folder_.path().string();
+  const std::string byConf = "ZOVIDA_DOSBOX_CONF=" + folder_.at("emu.conf").string();
+  for (const std::string& setting : {byVariable, byConf}) {
+    int exitCode = -1;
+    const std::string output = run({"c:\\bbs\\zib.ctl"}, "ab", exitCode, "bbs", {setting});
+    EXPECT_EQ(exitCode, 0) << setting;
+    EXPECT_EQ(output, screensOfTheMappedDriveRun()) << setting;
+  }
+}
+
+TEST_F(HeadlessBinary, EmulatorConfProblemsGoToStandardErrorOnly) {
+  std::filesystem::create_directories(folder_.at("bbs") / "temp");
+  write("bbs/Config.Ctl", configCtlWithBoards({"General"}));
+  write("bbs/Zib.Ctl", "TEMPDIR C:\\BBS\\TEMP\r\nnews c:\\bbs\\news.txt\r\n");
+  write("emu.conf", "[autoexec]\nmount d /srv -x\nmount c " + folder_.path().string() + "\n");
+  const std::string errors = folder_.at("errors").string();
+  const auto checkWith = [&](const std::string& conf, int& exitCode) {
+    return commandOutput("cd " + shellQuoted(folder_.at("bbs").string()) +
+                             " && ZOVIDA_DRIVE_C=" + shellQuoted(folder_.path().string()) +
+                             " ZOVIDA_DOSBOX_CONF=" + shellQuoted(conf) + " " + ZOVIDA_BINARY +
+                             " 'c:\\bbs\\zib.ctl' < /dev/null 2> " + shellQuoted(errors),
+                         &exitCode);
+  };
+  const struct {
+    std::string conf;
+    std::string said;
+  } cases[] = {
+      {folder_.at("emu.conf").string(),
+       "zedoruru: " + folder_.at("emu.conf").string() +
+           ":2: mount line not understood (unknown option -x); it maps no drive\n"},
+      {folder_.at("gone.conf").string(),
+       "zedoruru: " + folder_.at("gone.conf").string() +
+           ": cannot be read (No such file or directory); no drive is taken from it\n"},
+  };
+  for (const auto& c : cases) {
+    int exitCode = -1;
+    EXPECT_EQ(checkWith(c.conf, exitCode), screensOfTheMappedDriveRun()) << c.conf;
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(folder_.read("errors"), c.said);
+  }
 }
 
 TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {
@@ -98,6 +140,34 @@ TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {
   const std::string output = run({}, "", exitCode);
   EXPECT_EQ(exitCode, 2);
   EXPECT_EQ(output, screenOf({"ZOVIDA 0.4", "WARNING: CONFIG.CTL is not found."}));
+}
+
+// Exactly "--help" and "--version" are options; every other text is still a control-file name.
+TEST_F(HeadlessBinary, HelpAndVersionAreTheOnlyOptions) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  int exitCode = -1;
+  const std::string help = run({"--help"}, "", exitCode);
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(help.starts_with("Command: ZEDORURU <zibfile.ctl>\n\n"
+                               "The default is ZIB.CTL if not given on the command line.\n\n"
+                               "Exit codes:\n"))
+      << help;
+  EXPECT_NE(help.find("  2      CONFIG.CTL is missing or cannot be read\n"), std::string::npos);
+  EXPECT_EQ(run({"--version"}, "", exitCode), "ZOVIDA 0.4\n");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(run({"  --version"}, "", exitCode), "ZOVIDA 0.4\n");
+
+  for (const std::vector<std::string>& name :
+       {std::vector<std::string>{"--HELP"}, {"--help", "x"}, {"-h"}, {"--version "}, {"-V"}}) {
+    std::string typed;
+    for (const std::string& word : name) typed += (typed.empty() ? "" : " ") + word;
+    EXPECT_EQ(run(name, "", exitCode), screenOf({"ZOVIDA 0.4", "File not found: " + typed}))
+        << typed;
+    EXPECT_EQ(exitCode, 0);
+  }
+  EXPECT_EQ(run({"?"}, "", exitCode),
+            screenOf({"ZOVIDA 0.4", "", "Command: ZEDORURU <zibfile.ctl>", "",
+                      "The default is ZIB.CTL if not given on the command line."}));
 }
 
 }  // namespace

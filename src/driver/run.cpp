@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "driver/keyword_table.h"
-#include "screen/number_item.h"
-#include "base/run_ended.h"
 #include "base/text.h"
+#include "driver/keyword_table.h"
+#include "driver/usage_text.h"
 #include "report/screen_reporter.h"
+#include "screen/number_item.h"
 
 namespace zovida {
 namespace {
@@ -40,14 +40,20 @@ void Run::execute() {
   endOfRun();
 }
 
-void Run::end(int exitCode) {
+void Run::end(Ending ending, std::initializer_list<std::string_view> message) {
+  std::string text;
+  for (std::string_view item : message) {
+    console.printText(item);
+    text += item;
+  }
+  if (message.size() > 0) console.lineEnd();
   closeControlFile();
-  throw RunEnded{exitCode};
+  throw RunEnded{ending, std::move(text)};
 }
 
 void Run::startUp() {
   console.clear();
-  console.printText("ZOVIDA 0.4");
+  console.printText(kBanner);
   console.lineEnd();
 
   controlFileName =
@@ -56,30 +62,18 @@ void Run::startUp() {
           : commandLineText;
   if (controlFileName.empty() || controlFileName.find('?') != std::string::npos) {
     console.lineEnd();
-    console.printText("Command: ZEDORURU <zibfile.ctl>");
+    console.printText(kUsageCommand);
     console.lineEnd();
     console.lineEnd();
-    console.printText("The default is ZIB.CTL if not given on the command line.");
-    console.lineEnd();
-    end(0);
+    end(Ending::kUsage, {kUsageDefault});
   }
   const SearchResult found = fileSystem.search(controlFileName, LookupKind::kOrdinaryFilesOnly);
-  if (!found.found) {
-    console.printText("File not found: ");
-    console.printText(commandLineText);
-    console.lineEnd();
-    end(0);
-  }
+  if (!found.found) end(Ending::kFileNotFound, {"File not found: ", commandLineText});
 
   loadHostBoardList(*this);
 
   auto stream = namesOneFile(controlFileName) ? fileSystem.open(found.path) : nullptr;
-  if (!stream) {
-    console.printText("File cannot be opened: ");
-    console.printText(controlFileName);
-    console.lineEnd();
-    end(1);
-  }
+  if (!stream) end(Ending::kCannotOpen, {"File cannot be opened: ", controlFileName});
   controlFile_ = std::make_unique<ControlFileReader>(std::move(stream));
 
   console.printText("= Reading ");
@@ -109,9 +103,7 @@ void Run::readLines() {
 void Run::pollEscape() {
   const auto key = console.pollKey();
   if (key && *key == Key::plain(kEscape)) {
-    console.printText("Abort!");
-    console.lineEnd();
-    end(0);
+    end(Ending::kAborted, {"Abort!"});
   }
 }
 
@@ -120,14 +112,8 @@ void Run::endOfRun() {
   if (restrictDepth > 0) reporter().warn(Warning::kRestrictWithoutEnd);
   if (restrictDepth < 0) reporter().warn(Warning::kEndRestrictWithoutRestrict);
   closeControlFile();
-  if (errorCount > 0) {
-    console.printText(formatNumberDigits(static_cast<double>(errorCount)));
-    console.printText(" errors found.");
-  } else {
-    console.printText("Done.");
-  }
-  console.lineEnd();
-  end(0);
+  if (errorCount == 0) end(Ending::kDone, {"Done."});
+  end(Ending::kDone, {formatNumberDigits(static_cast<double>(errorCount)), " errors found."});
 }
 
 }  // namespace zovida

@@ -4,16 +4,18 @@
 // RunEnded; the open file is closed on the way out.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "base/run_ended.h"
 #include "checks/area_table.h"
-#include "hostcfg/host_board_list.h"
-#include "screen/console.h"
 #include "files/control_file.h"
 #include "files/file_system.h"
-#include "screen/number_item.h"
+#include "hostcfg/host_board_list.h"
 #include "report/report.h"
+#include "screen/console.h"
+#include "screen/number_item.h"
 
 namespace zovida {
 
@@ -33,6 +35,9 @@ class Run {
   [[noreturn]] void execute();
 
   void closeControlFile() { controlFile_.reset(); }
+  // Prints the message's text items (when there are any) and a line end, closes the control file
+  // and ends the run. The items are printed one by one, so each keeps the console's wrap rule.
+  [[noreturn]] void end(Ending ending, std::initializer_list<std::string_view> message = {});
 
   Reporter& reporter() { return *reporter_; }
 
@@ -52,7 +57,6 @@ class Run {
 
  private:
   void startUp();
-  [[noreturn]] void end(int exitCode);
   void readLines();
   void pollEscape();
   [[noreturn]] void endOfRun();

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {
 namespace {
-
 
 TEST(StartUp, DefaultNameIsFoundAndShownAsStored) {
   const auto outcome = runChecker(boardFolder("SYSNAME x\r\n", {"General", "Sales"}));
@@ -138,6 +139,37 @@ TEST(EscapePoll, EscWhileConfigCtlIsRead) {
             screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort"}));
 }
 
+TEST(Endings, EachCarriesTheLineItPrintedLast) {
+  MemoryFileSystem noConfig;
+  noConfig.addFile("zib.ctl", "");
+  MemoryFileSystem wildcard = boardFolder("");
+  wildcard.addFile("zib*.ctl", "");
+  const struct {
+    MemoryFileSystem folder;
+    std::string commandLine;
+    std::string typedAhead;
+    std::string promptKeys;
+    Ending ending;
+    std::string message;
+  } cases[] = {
+      {boardFolder(""), "?", "", "", Ending::kUsage,
+       "The default is ZIB.CTL if not given on the command line."},
+      {boardFolder(""), " nope.ctl", "", "", Ending::kFileNotFound, "File not found: nope.ctl"},
+      {wildcard, "zib*.ctl", "", "", Ending::kCannotOpen, "File cannot be opened: zib*.ctl"},
+      {noConfig, "", "", "", Ending::kNoConfigCtl, "WARNING: CONFIG.CTL is not found."},
+      {boardFolder(""), "", "\x1b", "", Ending::kConfigCtlAborted, "Abort"},
+      {boardFolder("A\r\n"), "", "ab\x1b", "", Ending::kAborted, "Abort!"},
+      {boardFolder("RESTRICT\r\nRESTRICT\r\n"), "", "", "s", Ending::kStopped, ""},
+      {boardFolder("RESTRICT\r\nRESTRICT\r\n"), "", "", "c", Ending::kDone, "1 errors found."},
+      {boardFolder(""), "", "", "", Ending::kDone, "Done."},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = runChecker(c.folder, c.commandLine, c.typedAhead, c.promptKeys);
+    EXPECT_EQ(outcome.ending, c.ending) << c.message;
+    EXPECT_EQ(outcome.endMessage, c.message);
+  }
+}
+
 TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
   clearBreak();
   MemoryKeyboard keyboard;
@@ -147,14 +179,16 @@ TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
   const MemoryFileSystem folder = boardFolder("A\r\n");
   zovida::Run run(console, folder, "");
   requestBreak();
-  int exitCode = -1;
+  std::optional<RunEnded> ending;
   try {
     run.execute();
   } catch (const RunEnded& ended) {
-    exitCode = ended.exitCode;
+    ending = ended;
   }
   clearBreak();
-  EXPECT_EQ(exitCode, 0);
+  ASSERT_TRUE(ending);
+  EXPECT_EQ(ending->ending, Ending::kBreak);
+  EXPECT_EQ(checkerExitCode(*ending), 0);
   EXPECT_EQ(snapshotText(screen), screenOf({}));
 }
 

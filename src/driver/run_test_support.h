@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/exit_code.h"
 #include "driver/run.h"
 #include "base/break_flag.h"
 #include "screen/headless.h"
@@ -23,6 +24,8 @@ inline constexpr std::string_view kVersionLine =
 
 struct RunOutcome {
   int exitCode = -1;
+  Ending ending = Ending::kDone;
+  std::string endMessage;  // RunEnded::message
   // A snapshot at every key wait (a prompt) and the final screen last.
   std::vector<std::string> snapshots;
   // The cursor at each snapshot.
@@ -63,7 +66,9 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
     try {
       run.execute();
     } catch (const RunEnded& ended) {
-      outcome.exitCode = ended.exitCode;
+      outcome.ending = ended.ending;
+      outcome.endMessage = ended.message;
+      outcome.exitCode = checkerExitCode(ended);
     }
     outcome.errorCount = run.errorCount;
     outcome.hostBoards = run.hostBoards;

@@ -128,8 +128,8 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
   currentBelowRoot_ = namesBelow(currentRoot_, current);
 }
 
-PosixFileSystem PosixFileSystem::fromEnvironment() {
-  DriveFolders drives;
+PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath) {
+  DriveFolders drives = underneath;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string variable = std::string("ZOVIDA_DRIVE_") + letter;
     if (const char* folder = std::getenv(variable.c_str())) drives[letter] = folder;

@@ -28,8 +28,9 @@ class PosixFileSystem : public FileSystem {
   PosixFileSystem(const DriveFolders& driveFolders, const std::string& currentFolder);
 
   // The drives named by the environment variables ZOVIDA_DRIVE_A to ZOVIDA_DRIVE_Z (an empty
-  // value maps nothing) and the process's current folder.
-  static PosixFileSystem fromEnvironment();
+  // value maps nothing) and the process's current folder. A drive whose variable is not set
+  // keeps its folder from underneath (keyed by upper-case letters).
+  static PosixFileSystem fromEnvironment(const DriveFolders& underneath = {});
 
   SearchResult search(std::string_view name, LookupKind kind) const override;
   std::unique_ptr<ByteStream> open(const std::string& path) const override;

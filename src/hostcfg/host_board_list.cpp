@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/text.h"
 #include "driver/run.h"
 #include "files/config_bytes.h"
-#include "base/run_ended.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {
@@ -100,27 +99,15 @@ bool HostBoardList::holds(std::string_view name) const {
 void loadHostBoardList(Run& run) {
   Console& console = run.console;
   const SearchResult found = run.fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
-  if (!found.found) {
-    console.printText("WARNING: CONFIG.CTL is not found.");
-    console.lineEnd();
-    throw RunEnded{2};
-  }
+  if (!found.found) run.end(Ending::kNoConfigCtl, {"WARNING: CONFIG.CTL is not found."});
   auto stream = run.fileSystem.open(found.path);
-  if (!stream) {
-    console.printText("WARNING: CONFIG.CTL cannot be read.");
-    console.lineEnd();
-    throw RunEnded{2};
-  }
+  if (!stream) run.end(Ending::kConfigCtlUnreadable, {"WARNING: CONFIG.CTL cannot be read."});
   console.printText("Reading message board names from CONFIG.CTL file which is ");
   HostBoardList list;
   auto file = std::make_unique<ConfigByteReader>(std::move(stream));
   const Reading reading = readRecords(console, *file, list);
   file.reset();
-  if (reading == Reading::kAborted) {
-    console.printText("Abort");
-    console.lineEnd();
-    throw RunEnded{0};
-  }
+  if (reading == Reading::kAborted) run.end(Ending::kConfigCtlAborted, {"Abort"});
   run.hostBoards = std::move(list);
   console.printText("VELM");
   console.printNumber(run.hostBoards.version);

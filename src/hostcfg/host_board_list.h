@@ -50,8 +50,8 @@ class HostBoardList {
 };
 
 // Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two
-// lines of the format version and the board count. Ends the run (RunEnded) when CONFIG.CTL is
-// missing (exit code 2) or ESC is pressed while it is read (exit code 0).
+// lines of the format version and the board count. Ends the run when CONFIG.CTL is missing or
+// cannot be opened, or ESC is pressed while it is read.
 void loadHostBoardList(Run& run);
 
 }  // namespace zovida

@@ -26,7 +26,7 @@ Loaded load(const std::string& bytes, std::string_view keys = {}) {
   try {
     run.execute();
   } catch (const RunEnded& ended) {
-    loaded.outcome.exitCode = ended.exitCode;
+    loaded.outcome.exitCode = checkerExitCode(ended);
   }
   display.runEnded(screen);
   loaded.outcome.snapshots = display.snapshots();

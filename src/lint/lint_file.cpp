@@ -1,22 +1,39 @@
 #include "lint/lint_file.h"
 
+#include "base/run_ended.h"
+#include "base/text.h"
 #include "driver/run.h"
+#include "keys/memory_keyboard.h"
 #include "lint/lint_reporter.h"
 #include "screen/cp437.h"
 #include "screen/headless.h"
-#include "keys/memory_keyboard.h"
-#include "base/run_ended.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {
 
-constexpr int kNoHostConfigExitCode = 2;
-
-// The row above the cursor: the message a run printed last before it ended.
-std::string lastPrintedLine(const Screen& screen) {
-  const int row = screen.cursor().row > 1 ? screen.cursor().row - 1 : 1;
-  return toUtf8(trimTrailingBlanks(screen.row(row)));
+// What the lint makes of each way a run can end; the message is for standard error.
+LintResult resultOf(const RunEnded& ended, const std::string& shownName, long found) {
+  switch (ended.ending) {
+    case Ending::kNoConfigCtl:
+    case Ending::kConfigCtlUnreadable:
+      return {LintStatus::kNoHostConfig, toUtf8(ended.message)};
+    case Ending::kCannotOpen:
+      return {LintStatus::kUnreadable, shownName + ": cannot be opened as one file"};
+    case Ending::kControlFileUnreadable:
+    case Ending::kOutputFailure:
+    case Ending::kOutOfMemory:
+    case Ending::kUsage:
+    case Ending::kFileNotFound:
+    case Ending::kSignal:
+      return {LintStatus::kUnreadable, toUtf8(ended.message)};
+    case Ending::kDone:
+    case Ending::kConfigCtlAborted:
+    case Ending::kAborted:
+    case Ending::kStopped:
+    case Ending::kBreak:
+      break;
+  }
+  return {found > 0 ? LintStatus::kFound : LintStatus::kClean, {}};
 }
 
 // Why name cannot be checked, or nothing when the run may start. The run would show its usage
@@ -53,23 +70,13 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   SnapshotDisplay unseen;
   Screen screen;
   Console console(screen, noKeys, unseen);
-  int exitCode = 0;
-  {
-    Run run(console, fileSystem, std::string(name), &reporter);
-    reporter.watch(run);
-    try {
-      run.execute();
-    } catch (const RunEnded& ended) {
-      exitCode = ended.exitCode;
-    }
+  Run run(console, fileSystem, std::string(name), &reporter);
+  reporter.watch(run);
+  try {
+    run.execute();
+  } catch (const RunEnded& ended) {
+    return resultOf(ended, shownName, reporter.found());
   }
-  if (exitCode == kNoHostConfigExitCode) {
-    return {LintStatus::kNoHostConfig, lastPrintedLine(screen)};
-  }
-  if (exitCode != 0) {
-    return {LintStatus::kUnreadable, shownName + ": cannot be opened as one file"};
-  }
-  return {reporter.found() > 0 ? LintStatus::kFound : LintStatus::kClean, {}};
 }
 
 }  // namespace zovida

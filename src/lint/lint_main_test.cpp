@@ -82,6 +82,9 @@ TEST_F(LintBinary, CannotCheckExitsWithTwo) {
       {"--format=xml",
        "zedoruru-lint: unknown format 'xml': use gcc, json or tty\n"
        "Try 'zedoruru-lint --help' for more information.\n"},
+      {"''",
+       "zedoruru-lint: a file name is empty\n"
+       "Try 'zedoruru-lint --help' for more information.\n"},
       {"missing.ctl", "zedoruru-lint: File not found: missing.ctl\n"},
       {"sub", "zedoruru-lint: sub: is a folder, not a control file\n"},
       {"'z*.ctl'", "zedoruru-lint: z*.ctl: a name with wildcards is not one control file\n"},
@@ -110,6 +113,56 @@ TEST_F(LintBinary, AnUnreadableFileDoesNotStopTheOthers) {
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_EQ(outcome.output, "[]\n");
   EXPECT_EQ(outcome.errors, "zedoruru-lint: File not found: missing.ctl\n");
+}
+
+TEST_F(LintBinary, DrivesFromTheEmulatorConf) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  write("zib.ctl", "NEWS C:\\NEWS.TXT\r\n");
+  fs::create_directories(folder_.at("c"));
+  fs::create_directories(folder_.at("empty"));
+  write("c/news.txt", "");
+  write("emu.conf", "[autoexec]\nmount c c\n");
+  write("other.conf", "[autoexec]\nmount c empty\n");
+  const std::string notFound = "zib.ctl:1:6: error: News file \"C:\\NEWS.TXT\" is not found!\n";
+  const struct {
+    std::string arguments;
+    std::string environment;
+    std::string output;
+  } cases[] = {
+      {"--dosbox-conf emu.conf", "", ""},
+      {"--dosbox-conf=emu.conf", "", ""},
+      {"", "ZOVIDA_DOSBOX_CONF=emu.conf", ""},
+      {"--dosbox-conf other.conf", "ZOVIDA_DOSBOX_CONF=emu.conf", notFound},
+      {"--dosbox-conf=", "ZOVIDA_DOSBOX_CONF=emu.conf", notFound},
+      {"--dosbox-conf emu.conf", "ZOVIDA_DRIVE_C=empty", notFound},
+      {"", "", notFound},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = lint("--format=gcc " + c.arguments, c.environment);
+    EXPECT_EQ(outcome.output, c.output) << c.arguments << " " << c.environment;
+    EXPECT_EQ(outcome.errors, "") << c.arguments << " " << c.environment;
+  }
+}
+
+TEST_F(LintBinary, EmulatorConfProblemsAreSaidOnceAndTheLintGoesOn) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  write("a.ctl", "NEWS C:\\NEWS.TXT\r\n");
+  write("b.ctl", "");
+  fs::create_directories(folder_.at("c"));
+  write("c/news.txt", "");
+  write("emu.conf", "[autoexec]\nmount d\nmount c c\n");
+  const Outcome outcome = lint("--dosbox-conf emu.conf a.ctl b.ctl");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.output, "");
+  EXPECT_EQ(outcome.errors,
+            "zedoruru-lint: emu.conf:2: mount line not understood (no folder for drive d); it "
+            "maps no drive\n");
+  const Outcome missing = lint("-C c --dosbox-conf gone.conf ../b.ctl");
+  EXPECT_EQ(missing.exitCode, 2);  // c holds no CONFIG.CTL
+  EXPECT_EQ(missing.errors,
+            "zedoruru-lint: gone.conf: cannot be read (No such file or directory); no drive is "
+            "taken from it\n"
+            "zedoruru-lint: WARNING: CONFIG.CTL is not found.\n");
 }
 
 TEST_F(LintBinary, HelpAndVersion) {

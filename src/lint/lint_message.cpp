@@ -41,7 +41,7 @@ std::string messageOf(const Report& r) {
       return std::string(text::kParameterError) + ": missing area number";
     case ReportKind::kDuplicateAreaNumber:
       return std::string(text::kAreaNumberDuplicate) + std::string(r.value) + " (also on line " +
-             formatNumberDigits(static_cast<double>(r.earlierLine)) + ")";
+             std::to_string(r.earlierLine) + ")";
     case ReportKind::kLongMessageTag:
     case ReportKind::kUnquotedMessageBase:
     case ReportKind::kSurplusText:

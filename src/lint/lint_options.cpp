@@ -1,9 +1,12 @@
 #include "lint/lint_options.h"
 
+#include "base/text.h"
+
 namespace zovida {
 namespace {
 
 constexpr std::string_view kFormatOption = "--format";
+constexpr std::string_view kDosboxConfOption = "--dosbox-conf";
 
 std::optional<FormatKind> formatNamed(std::string_view name) {
   if (name == "gcc") return FormatKind::kGcc;
@@ -22,6 +25,12 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
     const std::string& argument = arguments[i];
     const bool hasNext = i + 1 < arguments.size();
     if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+      // Leading blanks fall away from a name, as they do on the checker's command line; an
+      // empty name must not quietly become the default.
+      if (trimLeadingBlanks(argument).empty()) {
+        parsed.error = "a file name is empty";
+        return parsed;
+      }
       options.files.push_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;
@@ -51,6 +60,15 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.format = formatNamed(name);
       if (!options.format) {
         parsed.error = "unknown format '" + name + "': use gcc, json or tty";
+        return parsed;
+      }
+    } else if (argument == kDosboxConfOption || argument.starts_with("--dosbox-conf=")) {
+      if (argument.size() > kDosboxConfOption.size()) {
+        options.dosboxConf = argument.substr(kDosboxConfOption.size() + 1);
+      } else if (hasNext) {
+        options.dosboxConf = arguments[++i];
+      } else {
+        parsed.error = "option '--dosbox-conf' needs a file";
         return parsed;
       }
     } else {

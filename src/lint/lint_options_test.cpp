@@ -28,6 +28,9 @@ TEST(LintOptions, Accepted) {
     EXPECT_EQ(parsed.options.files, c.files);
   }
   EXPECT_TRUE(parseLintOptions({"x", "--help"}).options.help);
+  EXPECT_EQ(parseLintOptions({}).options.dosboxConf, std::nullopt);
+  EXPECT_EQ(parseLintOptions({"--dosbox-conf", "a b.conf"}).options.dosboxConf, "a b.conf");
+  EXPECT_EQ(parseLintOptions({"--dosbox-conf=x", "--dosbox-conf="}).options.dosboxConf, "");
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
 }
 
@@ -42,6 +45,10 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--format"}, "option '--format' needs a format: gcc, json or tty"},
       {{"--format=xml"}, "unknown format 'xml': use gcc, json or tty"},
       {{"--format="}, "unknown format '': use gcc, json or tty"},
+      {{"--dosbox-conf"}, "option '--dosbox-conf' needs a file"},
+      {{""}, "a file name is empty"},
+      {{"a.ctl", "  "}, "a file name is empty"},
+      {{"--", ""}, "a file name is empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
 }

@@ -147,7 +147,7 @@ void finishErrorReport(Run& run) {
   console.lineEnd();
   console.lineEnd();
   run.closeControlFile();
-  throw RunEnded{0};
+  throw RunEnded{Ending::kStopped};
 }
 
 void ScreenReporter::report(const Report& report) {

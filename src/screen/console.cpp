@@ -6,7 +6,7 @@
 namespace zovida {
 
 void Console::beforeOutput() {
-  if (breakRequested()) throw RunEnded{0};
+  if (breakRequested()) throw RunEnded{Ending::kBreak};
 }
 
 void Console::clear() {

@@ -12,9 +12,9 @@ namespace zovida {
 
 // Calls run with the terminal's keyboard and display and returns its result. Keys come from the
 // terminal, or, when standard input is not a terminal, from standard input as in headless mode
-// (each byte a key, all typed ahead). SIGTERM, SIGHUP and SIGQUIT end the run with 128 + the
-// signal's number: run sees RunEnded thrown from a key read or a display call and should map it to
-// its exit code as for any other ending. An exception from run is thrown on once the terminal is
+// (each byte a key, all typed ahead). SIGTERM, SIGHUP and SIGQUIT end the run: run sees RunEnded
+// (Ending::kSignal) thrown from a key read or a display call and maps it to its exit code as for
+// any other ending. An exception from run is thrown on once the terminal is
 // restored. When the terminal cannot be driven (an unknown TERM, or one that cannot address
 // the cursor), the run is shown as headless snapshots.
 int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run);

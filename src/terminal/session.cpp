@@ -92,7 +92,8 @@ void TerminalSession::finish(const Screen& screen) {
 void TerminalSession::handleSignals() {
   TerminalSignals::clearPending();
   drainWake();
-  if (const int signal = TerminalSignals::takeEndSignal()) throw RunEnded{128 + signal};
+  if (const int signal = TerminalSignals::takeEndSignal())
+    throw RunEnded{Ending::kSignal, {}, signal};
   if (TerminalSignals::takeSuspend()) suspend();
   const bool resized = TerminalSignals::takeResize();
   if (TerminalSignals::takeResume() || resized) resume();

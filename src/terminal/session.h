@@ -33,8 +33,8 @@ class TerminalSession {
   // The run has ended with this screen: it is the one printed at the end.
   void finish(const Screen& screen);
 
-  // Acts on the signals that arrived: ends the run (throws RunEnded with 128 + the signal's
-  // number), suspends and resumes, or redraws after a resize. Cheap when nothing arrived.
+  // Acts on the signals that arrived: ends the run (throws RunEnded, Ending::kSignal with the
+  // signal's number), suspends and resumes, or redraws after a resize. Cheap when nothing arrived.
   void serviceSignals() {
     if (TerminalSignals::anyPending()) handleSignals();
   }

@@ -1,0 +1,21 @@
+// The host system's part of zedoruru's main, one file per system (main_posix.cpp,
+// main_win32.cpp): the command-line text and the front end that shows the run.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "keys/keyboard.h"
+#include "screen/display.h"
+
+namespace zovida {
+
+// The text the checker takes as its command line (the text after the program's name).
+std::string commandLineText(int argc, char** argv);
+
+// Calls run with the keyboard and display of the front end that fits standard output (the full
+// screen on a terminal or console, headless snapshots otherwise) and returns its result. Ctrl+C
+// requests a break meanwhile.
+int runOnHost(const std::function<int(Keyboard&, Display&)>& run);
+
+}  // namespace zovida

@@ -1,0 +1,17 @@
+// The file system of the host the program runs on, one file per system: the POSIX one with the
+// drives of ZOVIDA_DRIVE_A to ZOVIDA_DRIVE_Z, or the Win32 one with its real drives (mapped the
+// same way where those variables are set), both from the process's current folder.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "files/file_system.h"
+
+namespace zovida {
+
+// underneath: drive folders (keyed by upper-case letters) for the drives no variable sets.
+std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath = {});
+
+}  // namespace zovida

@@ -1,0 +1,10 @@
+#include "files/host_file_system.h"
+#include "files/posix_file_system.h"
+
+namespace zovida {
+
+std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath) {
+  return std::make_unique<PosixFileSystem>(PosixFileSystem::fromEnvironment(underneath));
+}
+
+}  // namespace zovida

@@ -1,0 +1,36 @@
+// The host system's part of zedoruru-lint's main, one file per system (lint_main_posix.cpp,
+// lint_main_win32.cpp): the arguments, changing folder, and standard output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zovida {
+
+// The arguments after the program's name, as the checker's bytes.
+std::vector<std::string> lintArguments(int argc, char** argv);
+
+// Makes folder the current folder. Returns false, with errno set, when it cannot.
+bool changeFolder(const std::string& folder);
+
+// Standard output for the run, from construction to destruction: whether it is a terminal, and
+// whether that terminal shows colour escape codes as colour. A Windows console is put into
+// UTF-8 and virtual-terminal mode meanwhile; its modes are restored after.
+class LintOutput {
+ public:
+  LintOutput();
+  ~LintOutput();
+  LintOutput(const LintOutput&) = delete;
+  LintOutput& operator=(const LintOutput&) = delete;
+
+  bool terminal() const { return terminal_; }
+  bool showsColour() const { return showsColour_; }
+
+ private:
+  bool terminal_ = false;
+  bool showsColour_ = false;
+  unsigned long savedMode_ = 0;
+  unsigned savedCodePage_ = 0;
+};
+
+}  // namespace zovida
