@@ -171,7 +171,7 @@ TEST(Endings, EachCarriesTheLineItPrintedLast) {
 }
 
 TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
-  clearBreak();
+  clearEndingRequest();
   MemoryKeyboard keyboard;
   SnapshotDisplay display;
   Screen screen;
@@ -185,7 +185,7 @@ TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
   } catch (const RunEnded& ended) {
     ending = ended;
   }
-  clearBreak();
+  clearEndingRequest();
   ASSERT_TRUE(ending);
   EXPECT_EQ(ending->ending, Ending::kBreak);
   EXPECT_EQ(checkerExitCode(*ending), 0);

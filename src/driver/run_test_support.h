@@ -9,7 +9,7 @@
 
 #include "driver/exit_code.h"
 #include "driver/run.h"
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "screen/headless.h"
 #include "files/memory_file_system.h"
 #include "keys/memory_keyboard.h"
@@ -55,7 +55,7 @@ class CursorSnapshotDisplay : public SnapshotDisplay {
 inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine = "",
                              std::string_view typedAhead = {}, std::string_view promptKeys = {},
                              Reporter* reporter = nullptr) {
-  clearBreak();
+  clearEndingRequest();
   MemoryKeyboard keyboard(typedAhead, promptKeys);
   CursorSnapshotDisplay display;
   Screen screen;

@@ -1,12 +1,12 @@
 #include "screen/console.h"
 
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "base/run_ended.h"
 
 namespace zovida {
 
 void Console::beforeOutput() {
-  if (breakRequested()) throw RunEnded{Ending::kBreak};
+  honourEndingRequest();
 }
 
 void Console::clear() {
@@ -50,7 +50,8 @@ std::optional<Key> Console::waitKey() {
   beforeOutput();
   display_.beforeKeyWait(screen_);
   auto key = keyboard_.wait();
-  // A break pressed while waiting takes effect with the next key, which it then swallows.
+  // A request that came while waiting ends the run now: a keyboard that waits on a person stops
+  // waiting when one comes, and with one that does not, the key that arrived is swallowed.
   beforeOutput();
   return key;
 }

@@ -1,6 +1,6 @@
 // Console: the console operations a run uses, over the screen model, a keyboard and a display.
-// Every output and every key read first honours Ctrl+Break (the run ends with exit code 0 and
-// no message), so that rule is decided here once.
+// Every output and every key read first honours a request to end the run from outside
+// (Ctrl+Break or a signal: the run ends with no message), so that rule is decided here once.
 #pragma once
 
 #include <optional>

@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <exception>
 
-#include "screen/headless.h"
+#include "base/ending_signals.h"
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
+#include "screen/headless.h"
 #include "terminal/display.h"
 #include "terminal/keyboard.h"
 #include "terminal/session.h"
@@ -19,7 +20,7 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
   // Only the character type: the number formatting of the run must not follow the locale.
   std::setlocale(LC_CTYPE, "");
   const bool keysFromTerminal = ::isatty(STDIN_FILENO) != 0;
-  StreamKeyboard typedKeys(STDIN_FILENO);
+  const EndingSignals endingSignals(/*pipeEnds=*/true);
   std::exception_ptr failure;
   int exitCode = 0;
   try {
@@ -30,6 +31,8 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
         TerminalKeyboard keyboard(session);
         exitCode = run(keyboard, display);
       } else {
+        // Keys from a pipe may be long in coming: the screen is shown meanwhile.
+        StreamKeyboard typedKeys(STDIN_FILENO, [&display] { display.beforeInputWait(); });
         exitCode = run(typedKeys, display);
       }
     } catch (...) {
@@ -39,6 +42,7 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
     // As headless mode: a terminal on standard input gives no keys.
     SnapshotDisplay snapshots(stdout);
     MemoryKeyboard noKeys;
+    StreamKeyboard typedKeys(STDIN_FILENO);
     return keysFromTerminal ? run(noKeys, snapshots) : run(typedKeys, snapshots);
   }
   if (failure) std::rethrow_exception(failure);

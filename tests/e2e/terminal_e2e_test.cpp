@@ -425,16 +425,12 @@ TEST_F(TerminalReport, ArrowKeyAtThePromptStops) {
   EXPECT_EQ(ended(), expected);
 }
 
-// A break while the prompt waits has no effect until the next key, which then ends the run
-// with no message.
-TEST_F(TerminalReport, CtrlCAtThePromptTakesEffectWithTheNextKey) {
+// In a terminal the Ctrl+C keystroke is itself the next key: at a prompt it ends the run at once,
+// with nothing shown after the prompt.
+TEST_F(TerminalReport, CtrlCAtThePromptEndsTheRunAtOnce) {
   start();
   prompt();
   pane_->sendKeys("C-c");
-  // Nothing shows that the break has come in: give it time to do what it must not do.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_EQ(wholeScreen(pane_->capture()), reportScreen());
-  pane_->sendKeys("c");
   std::string expected = reportScreen();
   expected.replace(expected.size() - 2, 2, std::string(kRestored) + "\n\n");
   EXPECT_EQ(ended(), expected);
