@@ -4,7 +4,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZOVIDA_BENCH_BUILD_DIR:-$top/build-bench}
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" build bench
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DZOVIDA_BENCH=ON >/dev/null
 cmake --build "$build" --target zedoruru zovida_bench_files zovida_micro_bench

@@ -13,23 +13,43 @@ install(TARGETS ${ZOVIDA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY examples/bbs DESTINATION ${CMAKE_INSTALL_DATADIR}/zovida)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# Man pages are installed compressed, as Debian wants them; -n keeps the archive free of the
-# build time, so the package is the same on every build.
+# Man pages and the changelog are installed compressed, as Debian wants them; -n keeps the
+# archive free of the build time, so the package is the same on every build.
 find_program(ZOVIDA_GZIP gzip REQUIRED)
-set(ZOVIDA_MAN_PAGES)
-foreach(program IN LISTS ZOVIDA_PROGRAMS)
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.1)
-  set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1)
-  add_custom_command(OUTPUT ${page}.gz
-    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${page}
-    COMMAND ${ZOVIDA_GZIP} -9nf ${page}
+set(ZOVIDA_COMPRESSED)
+# Adds SOURCE, gzipped, as build/NAME.gz to ZOVIDA_COMPRESSED and returns that path in OUT.
+function(zovida_compress source name out)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${ZOVIDA_GZIP} -9nf ${copy}
     DEPENDS ${source}
-    COMMENT "Compressing man page ${program}.1"
+    COMMENT "Compressing ${name}"
     VERBATIM)
-  list(APPEND ZOVIDA_MAN_PAGES ${page}.gz)
+  set(ZOVIDA_COMPRESSED ${ZOVIDA_COMPRESSED} ${copy}.gz PARENT_SCOPE)
+  set(${out} ${copy}.gz PARENT_SCOPE)
+endfunction()
+
+foreach(program IN LISTS ZOVIDA_PROGRAMS)
+  zovida_compress(${CMAKE_CURRENT_SOURCE_DIR}/man/${program}.1 man/${program}.1 page)
+  install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-add_custom_target(zovida_man_pages ALL DEPENDS ${ZOVIDA_MAN_PAGES})
-install(FILES ${ZOVIDA_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+zovida_compress(${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/changelog doc/changelog changelog)
+add_custom_target(zovida_compressed ALL DEPENDS ${ZOVIDA_COMPRESSED})
+
+# The copyright file in Debian's machine-readable format, with the holder and the licence text
+# taken from LICENSE, so that there is one copy of each.
+set(ZOVIDA_MAINTAINER "ZOVIDA developers <maintainers@zovida.org>")
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE ZOVIDA_LICENSE)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" _ "${ZOVIDA_LICENSE}")
+set(ZOVIDA_COPYRIGHT ${CMAKE_MATCH_1})
+string(REGEX REPLACE "^.*\n(Permission )" "\\1" ZOVIDA_LICENSE_TEXT "${ZOVIDA_LICENSE}")
+string(STRIP "${ZOVIDA_LICENSE_TEXT}" ZOVIDA_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" ZOVIDA_LICENSE_TEXT "${ZOVIDA_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " ZOVIDA_LICENSE_TEXT " ${ZOVIDA_LICENSE_TEXT}")
+configure_file(cmake/debian/copyright.in doc/copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/doc/copyright ${changelog}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zovida)
@@ -38,7 +58,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "checker for the control file of the ZIB m
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "ZOVIDA developers <zovida@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZOVIDA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

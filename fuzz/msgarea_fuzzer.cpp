@@ -1,18 +1,20 @@
 // MSGAREA lines taken apart by a whole run. The input is split at CRs into lines; each becomes a
 // MSGAREA line (kept as it is when it already is one). A recording reporter stands in for the
 // prompt. Checked against plain statements of the rules: the area number is the word after the
-// keyword field, and a line's duplicate reports name exactly the earlier lines whose area number
-// has the same numeric value, in line order; the reports of a line come in the order of the
+// keyword field, and a line's one duplicate report names exactly the earlier lines whose area
+// number has the same numeric value, in line order; the reports of a line come in the order of the
 // steps, each about its own line.
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
 #include "checks/numeric_value.h"
 #include "driver/run_test_support.h"
 #include "fuzz_support.h"
-#include "base/text.h"
 
 namespace {
 
@@ -20,19 +22,31 @@ using zovida::Report;
 using zovida::ReportKind;
 using zovida::fuzz::require;
 
+// Of a duplicate report's earlier lines, the first few and the last are kept: checking them all
+// would make a run of n lines of one number cost n^2 again.
+constexpr std::size_t kKeptEarlierLines = 4;
+
 struct Recorded {
   ReportKind kind;
   long lineNumber;
   long column;
-  long earlierLine;
+  std::vector<long> firstEarlierLines;
+  long lastEarlierLine;
+  long earlierLineCount;
   std::string value;
 };
 
 class RecordingReporter : public zovida::Reporter {
  public:
   void report(const Report& report) override {
-    reports.push_back({report.kind, report.lineNumber, report.column, report.earlierLine,
-                       std::string(report.value)});
+    std::vector<long> first;
+    if (report.earlierLine != 0) first.push_back(report.earlierLine);
+    const auto more = report.moreEarlierLines;
+    first.insert(first.end(), more.begin(),
+                 more.begin() + static_cast<long>(std::min(more.size(), kKeptEarlierLines - 1)));
+    const long last = more.empty() ? report.earlierLine : more.back();
+    reports.push_back({report.kind, report.lineNumber, report.column, std::move(first), last,
+                       report.earlierLineCount(), std::string(report.value)});
   }
   void warn(zovida::Warning) override {}
   std::vector<Recorded> reports;
@@ -85,19 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto outcome = zovida::harness::runChecker(folder, "", {}, {}, &reporter);
   require(outcome.exitCode == 0, "a run of MSGAREA lines ends normally");
 
-  std::vector<std::string> keys(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    zovida::assignNumericKey(areaNumberOf(lines[i]), keys[i]);
-  }
+  std::map<std::string, std::vector<long>> linesByKey;  // the lines so far of each numeric key
+  std::string key;
   std::size_t next = 0;  // the next recorded report
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const long lineNumber = static_cast<long>(i) + 1;
     const std::string_view areaNumber = areaNumberOf(lines[i]);
-    std::vector<long> expectedTwins;
-    for (std::size_t j = 0; j < i; ++j) {
-      if (keys[j] == keys[i]) expectedTwins.push_back(static_cast<long>(j) + 1);
-    }
-    std::vector<long> reportedTwins;
+    zovida::assignNumericKey(areaNumber, key);
+    std::vector<long>& expectedTwins = linesByKey[key];
+    bool duplicateReported = false;
     bool missingReported = false;
     int lastKind = -1;
     for (; next < reporter.reports.size() && reporter.reports[next].lineNumber == lineNumber;
@@ -108,8 +118,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       require(report.column >= 1, "columns count from 1");
       if (report.kind == ReportKind::kMissingAreaNumber) missingReported = true;
       if (report.kind == ReportKind::kDuplicateAreaNumber) {
+        require(!duplicateReported, "one duplicate report a line");
+        duplicateReported = true;
         require(report.value == areaNumber, "a duplicate report names the area number");
-        reportedTwins.push_back(report.earlierLine);
+        require(!expectedTwins.empty() &&
+                    report.earlierLineCount == static_cast<long>(expectedTwins.size()) &&
+                    std::equal(report.firstEarlierLines.begin(), report.firstEarlierLines.end(),
+                               expectedTwins.begin()) &&
+                    report.lastEarlierLine == expectedTwins.back(),
+                "duplicates are the earlier lines of equal value");
       }
       if (report.kind == ReportKind::kBoardNotFound) {
         require(lines[i].find(report.value) != std::string::npos && !report.value.empty(),
@@ -117,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
     require(missingReported == areaNumber.empty(), "a missing number iff the number is empty");
-    require(reportedTwins == expectedTwins, "duplicates are the earlier lines of equal value");
+    require(duplicateReported == !expectedTwins.empty(), "a duplicate iff a twin came before");
+    expectedTwins.push_back(lineNumber);
   }
   require(next == reporter.reports.size(), "every report is about a line, in line order");
   return 0;

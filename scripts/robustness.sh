@@ -7,7 +7,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${ZOVIDA_FUZZ_SECONDS:-60}
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" build test
 
 echo "== Tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 ZOVIDA_BUILD_DIR="$top/build-sanitize" "$top/scripts/build.sh" -DZOVIDA_SANITIZE=ON
@@ -16,7 +16,7 @@ ctest --test-dir "$top/build-sanitize" --output-on-failure -j "$(nproc)"
 echo "== Fuzzing, ${seconds} s per fuzzer"
 fuzz_build=$top/build-fuzz
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=OFF -DZOVIDA_FUZZ=ON >/dev/null
+  -DBUILD_TESTING=OFF -DZOVIDA_FUZZ=ON -DZOVIDA_WERROR=ON >/dev/null
 cmake --build "$fuzz_build" --target zovida_fuzzers
 mkdir -p "$fuzz_build/findings"
 for seeds in "$top"/fuzz/corpus/*/; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build's install rules into a scratch folder and checks its
-# name, its control fields and its contents, then runs the checker unpacked from it.
+# name, its control fields and its contents, lints it with lintian where lintian is installed,
+# then runs the checker unpacked from it.
 # Usage: debian_package_test.sh BUILD_DIR PROGRAM...  (the programs the build installs)
 set -euo pipefail
 build=$1
@@ -32,7 +33,8 @@ depends=$(field Depends)
 [[ $depends == *libc6* && $depends == *libstdc++6* ]] || fail "dependencies not computed: $depends"
 
 contents=$(dpkg-deb -c "$package")
-expected=(./usr/share/zovida/bbs/CONFIG.CTL ./usr/share/zovida/bbs/zib.ctl)
+expected=(./usr/share/zovida/bbs/CONFIG.CTL ./usr/share/zovida/bbs/zib.ctl
+  ./usr/share/doc/zovida/copyright ./usr/share/doc/zovida/changelog.gz)
 for program in "${programs[@]}"; do
   expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
 done
@@ -44,6 +46,20 @@ if grep -v ' \./usr/' <<<"$contents" | grep -vq ' \./$'; then
 fi
 
 dpkg-deb -x "$package" "$work/root"
+doc=$work/root/usr/share/doc/zovida
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  "$doc/copyright" || fail "the copyright file is not machine-readable"
+grep -q '^License: Expat$' "$doc/copyright" || fail "the copyright file names no licence"
+newest=$(zcat "$doc/changelog.gz" | head -n 1)
+[[ $newest == "zovida ($version) "* ]] || fail "the changelog's newest entry is not $version: $newest"
+
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v '^running with root privileges' "$work/lintian.log")"
+  echo "lintian: no error, no warning"
+else
+  echo "lintian is not installed: the package is not linted"
+fi
 cp -r "$work/root/usr/share/zovida/bbs" "$work/board"
 output=$(cd "$work/board" && "$work/root/usr/bin/zedoruru" </dev/null)
 grep -q "Reading message board names from CONFIG.CTL" <<<"$output" ||

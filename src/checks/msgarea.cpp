@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "driver/run.h"
 #include "base/text.h"
+#include "driver/run.h"
 
 namespace zovida {
 namespace {
@@ -111,15 +111,14 @@ void checkMsgAreaLine(Run& run) {
   remainder.take(areaNumber);
   if (areaNumber.empty()) reporter.report(report(ReportKind::kMissingAreaNumber, areaColumn));
 
-  const EarlierLines earlier = run.areaTable.hold(areaNumber, run.lineNumber);
-  auto reportDuplicate = [&](long earlierLine) {
+  if (const EarlierLines earlier = run.areaTable.hold(areaNumber, run.lineNumber);
+      earlier.first != 0) {
     Report r = report(ReportKind::kDuplicateAreaNumber, areaColumn);
     r.value = areaNumber;
-    r.earlierLine = earlierLine;
+    r.earlierLine = earlier.first;
+    r.moreEarlierLines = earlier.more;
     reporter.report(r);
-  };
-  if (earlier.first != 0) reportDuplicate(earlier.first);
-  for (long line : earlier.more) reportDuplicate(line);
+  }
 
   const std::string_view tag = remainder.word();
   if (tag.size() > kTagLimit) {

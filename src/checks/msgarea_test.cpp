@@ -34,8 +34,13 @@ std::ostream& operator<<(std::ostream& out, const Seen& s) {
 
 class RecordingReporter : public Reporter {
  public:
+  // A duplicate report is recorded once per earlier twin that it names.
   void report(const Report& r) override {
-    seen.push_back({r.kind, r.lineNumber, std::string(r.value), r.earlierLine, r.count, r.column});
+    auto record = [&](long earlierLine) {
+      seen.push_back({r.kind, r.lineNumber, std::string(r.value), earlierLine, r.count, r.column});
+    };
+    record(r.earlierLine);
+    for (long line : r.moreEarlierLines) record(line);
   }
   void warn(Warning) override {}
   std::vector<Seen> seen;

@@ -1,7 +1,8 @@
 // Test support: the real executable (ZOVIDA_BINARY) in headless mode in a real temporary folder.
 // It is started by fork and exec, so no shell stands between a test and the arguments, and its
 // standard input is a file of keys. A watchdog alarm ends a checker that hangs, so a hang fails
-// the test instead of stalling it.
+// the test instead of stalling it. A run as another user starts a copy of the program in a folder
+// of its own that every user can reach, since the build folder may be private.
 #pragma once
 
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,8 +42,9 @@ struct ProgramOutcome {
   }
 };
 
-// The exit code of a child that could not give up root's privileges.
-inline constexpr int kCannotDropPrivileges = 125;
+// The exit code of a child that could not become the user nobody, or as nobody cannot reach the
+// program or the run's folder.
+inline constexpr int kCannotRunAsNobody = 125;
 // A checker still running after this long is taken to hang.
 inline constexpr unsigned kHangSeconds = 120;
 
@@ -50,10 +53,24 @@ struct ProgramRun {
   std::string keys;                      // standard input
   bool unprivileged = false;             // run as the user "nobody" (when started as root)
   std::vector<std::string> environment;  // NAME=value settings added to the inherited ones
+  bool closedInput = false;              // standard input closed instead of the keys
 };
 
 // Runs the program in folder and collects its standard output.
 inline ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> command = run.command;
+  const bool dropsPrivileges = run.unprivileged && ::geteuid() == 0;
+  std::optional<TemporaryFolder> programFolder;
+  if (dropsPrivileges) {
+    programFolder.emplace();
+    const fs::path copy = programFolder->at(fs::path(command[0]).filename());
+    fs::copy_file(command[0], copy);
+    fs::permissions(programFolder->path(), fs::perms::owner_all | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read |
+                                               fs::perms::others_exec);
+    command[0] = copy.string();
+  }
   std::FILE* keys = std::tmpfile();
   if (keys == nullptr) throw std::runtime_error("tmpfile failed");
   std::fwrite(run.keys.data(), 1, run.keys.size(), keys);
@@ -64,18 +81,23 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const Prog
 
   const pid_t child = ::fork();
   if (child == 0) {
-    ::dup2(::fileno(keys), STDIN_FILENO);
+    if (run.closedInput) {
+      ::close(STDIN_FILENO);
+    } else {
+      ::dup2(::fileno(keys), STDIN_FILENO);
+    }
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
-    if (run.unprivileged && ::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-      ::_exit(kCannotDropPrivileges);
+    if (dropsPrivileges &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+         ::access(command[0].c_str(), X_OK) != 0 || ::access(folder.c_str(), X_OK) != 0)) {
+      ::_exit(kCannotRunAsNobody);
     }
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     for (const std::string& setting : run.environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv;
-    for (const std::string& word : run.command) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     ::alarm(kHangSeconds);
     ::execv(argv[0], argv.data());

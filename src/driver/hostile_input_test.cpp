@@ -116,7 +116,8 @@ TEST_F(HostileInput, UnreadableFiles) {
   fs::permissions(folder.at("locked.ctl"), fs::perms::none);
 
   ProgramOutcome outcome = check({"locked.ctl"}, "", true);
-  if (outcome.exitCode == kCannotDropPrivileges) GTEST_SKIP() << "cannot drop root privileges";
+  if (outcome.exitCode == kCannotRunAsNobody)
+    GTEST_SKIP() << "cannot run as the user nobody here, or nobody cannot reach " << folder.path();
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.finalScreen(),
             screenOf({kBanner, kVersionLine, kOneBoard, "File cannot be opened: locked.ctl"}));

@@ -45,25 +45,36 @@ constexpr KeywordTest kTable[] = {
     {"MSGAREA", checkMsgAreaLine},
 };
 
-// The checked tests of the table, grouped by the first byte of their keyword, in table order.
+// The tests of the table, grouped by the first byte of their keyword, in table order.
 struct ByFirstByte {
   std::array<std::vector<const KeywordTest*>, 256> tests;
   ByFirstByte() {
     for (const KeywordTest& test : kTable) {
-      if (test.check != nullptr)
-        tests[static_cast<unsigned char>(test.keyword.front())].push_back(&test);
+      tests[static_cast<unsigned char>(test.keyword.front())].push_back(&test);
     }
   }
 };
 
+constexpr auto kKeywords = [] {
+  std::array<std::string_view, std::size(kTable)> keywords{};
+  for (std::size_t i = 0; i < keywords.size(); ++i) keywords[i] = kTable[i].keyword;
+  return keywords;
+}();
+
 }  // namespace
 
-void runKeywordChecks(Run& run, std::string_view normalizedLine) {
-  if (normalizedLine.empty()) return;
+std::span<const std::string_view> keywords() { return kKeywords; }
+
+bool runKeywordChecks(Run& run, std::string_view normalizedLine) {
+  if (normalizedLine.empty()) return false;
   static const ByFirstByte index;
+  bool matched = false;
   for (const KeywordTest* test : index.tests[static_cast<unsigned char>(normalizedLine.front())]) {
-    if (normalizedLine.starts_with(test->keyword)) test->check(run);
+    if (!normalizedLine.starts_with(test->keyword)) continue;
+    matched = true;
+    if (test->check != nullptr) test->check(run);
   }
+  return matched;
 }
 
 }  // namespace zovida

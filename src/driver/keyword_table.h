@@ -3,6 +3,7 @@
 // word boundary needed). Every test runs on every line; no keyword is a prefix of another.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace zovida {
@@ -11,6 +12,10 @@ class Run;
 
 // Runs, in table order, the check of every test that matches normalizedLine. Only tests whose
 // keyword begins with the line's first byte are tried, so a line costs a few comparisons.
-void runKeywordChecks(Run& run, std::string_view normalizedLine);
+// Returns true iff a test matched, one of an accepted keyword included.
+bool runKeywordChecks(Run& run, std::string_view normalizedLine);
+
+// The keywords of the table, in table order.
+std::span<const std::string_view> keywords();
 
 }  // namespace zovida

@@ -14,6 +14,7 @@
 #include "files/caching_file_system.h"
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
 #include "screen/cp437.h"
 
 namespace {
@@ -23,8 +24,7 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
                zovida::Keyboard& keyboard, zovida::Display& display) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk =
-      zovida::hostFileSystem(emulatorDrives.folders);
+  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
   int exitCode = 0;
   try {
@@ -40,16 +40,16 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const std::string commandLine = zovida::commandLineText(argc, argv);
   if (const auto text = zovida::optionText(zovida::trimLeadingBlanks(commandLine))) {
     std::fputs(text->c_str(), stdout);
     return 0;
   }
   const zovida::ConfDrives emulatorDrives = zovida::readConfDrivesFromEnvironment();
-  const int exitCode =
-      zovida::runOnHost([&](zovida::Keyboard& keyboard, zovida::Display& display) {
-        return runChecker(commandLine, emulatorDrives, keyboard, display);
-      });
+  const int exitCode = zovida::runOnHost([&](zovida::Keyboard& keyboard, zovida::Display& display) {
+    return runChecker(commandLine, emulatorDrives, keyboard, display);
+  });
   // Said after the run, when the terminal is given back, so that no screen is disturbed.
   for (const std::string& problem : emulatorDrives.problems) {
     std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(problem).c_str());

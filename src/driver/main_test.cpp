@@ -148,9 +148,10 @@ TEST_F(HeadlessBinary, HelpAndVersionAreTheOnlyOptions) {
   int exitCode = -1;
   const std::string help = run({"--help"}, "", exitCode);
   EXPECT_EQ(exitCode, 0);
-  EXPECT_TRUE(help.starts_with("Command: ZEDORURU <zibfile.ctl>\n\n"
-                               "The default is ZIB.CTL if not given on the command line.\n\n"
-                               "Exit codes:\n"))
+  EXPECT_TRUE(
+      help.starts_with("Command: ZEDORURU <zibfile.ctl>\n\n"
+                       "The default is ZIB.CTL if not given on the command line.\n\n"
+                       "Exit codes:\n"))
       << help;
   EXPECT_NE(help.find("  2      CONFIG.CTL is missing or cannot be read\n"), std::string::npos);
   EXPECT_EQ(run({"--version"}, "", exitCode), "ZOVIDA 0.4\n");

@@ -95,7 +95,9 @@ void Run::readLines() {
     }
     assignNormalized(rawLine, normalizedLine);
     if (!normalizedLine.empty() && normalizedLine.front() == ';') continue;
-    runKeywordChecks(*this, normalizedLine);
+    if (!runKeywordChecks(*this, normalizedLine) && !normalizedLine.empty()) {
+      reporter().lineWithoutKeyword(lineNumber, rawLine, normalizedLine);
+    }
     pollEscape();
   }
 }

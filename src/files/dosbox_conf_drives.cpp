@@ -16,8 +16,8 @@ constexpr std::string_view kSection = "AUTOEXEC";
 constexpr std::string_view kKeyword = "MOUNT";
 // Options followed by a value, and options that stand alone, as the emulator's MOUNT takes them.
 constexpr std::string_view kValueOptions[] = {"-T", "-LABEL", "-FREESIZE", "-SIZE", "-USECD"};
-constexpr std::string_view kFlagOptions[] = {"-U",         "-CD",        "-IOCTL",     "-IOCTL_DX",
-                                             "-IOCTL_DIO", "-IOCTL_MCI", "-NOIOCTL",   "-ASPI",
+constexpr std::string_view kFlagOptions[] = {"-U",         "-CD",        "-IOCTL",   "-IOCTL_DX",
+                                             "-IOCTL_DIO", "-IOCTL_MCI", "-NOIOCTL", "-ASPI",
                                              "-RO",        "-NOCACHEDIR"};
 // Drive types that give a folder to read, and those that map nothing.
 constexpr std::string_view kFolderTypes[] = {"DIR", "FLOPPY"};
@@ -94,7 +94,8 @@ Mount folderOf(char drive, const std::string& path, std::string_view home,
     if (home.empty()) return problem("\"~\" needs HOME, which is not set");
     return Mount{drive, std::string(home).append(path, 1), {}};
   }
-  if (path.front() == '~') return problem("only \"~\" and \"~/\" are expanded, not \"" + path + "\"");
+  if (path.front() == '~')
+    return problem("only \"~\" and \"~/\" are expanded, not \"" + path + "\"");
   if (path.front() == '/' || folder.empty()) return Mount{drive, path, {}};
   std::string joined(folder);
   if (joined.back() != '/') joined += '/';
@@ -161,8 +162,8 @@ std::string folderOfFile(const std::string& path) {
 
 }  // namespace
 
-ConfDrives parseConfDrives(std::string_view text, std::string_view fileName,
-                           std::string_view home, std::string_view folder) {
+ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std::string_view home,
+                           std::string_view folder) {
   ConfDrives drives;
   bool inAutoexec = false;
   long lineNumber = 0;

@@ -26,8 +26,8 @@ struct ConfDrives {
 
 // text: the file's bytes; fileName: how problems name the file; home: the home folder (empty
 // when unknown); folder: the folder that relative paths start from.
-ConfDrives parseConfDrives(std::string_view text, std::string_view fileName,
-                           std::string_view home, std::string_view folder);
+ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std::string_view home,
+                           std::string_view folder);
 
 // The drives of the file at path, home from $HOME. A file that cannot be read maps nothing and
 // is one problem.

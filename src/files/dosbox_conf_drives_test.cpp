@@ -89,8 +89,7 @@ TEST(DosboxConfDrives, LinesNotUnderstoodAreSaidAndMapNothing) {
     const ConfDrives drives = parsed("mount z /z\n" + std::string(c.line) + "\n");
     EXPECT_EQ(drives.folders, (Folders{{'Z', "/z"}})) << c.line;
     EXPECT_EQ(drives.problems, std::vector<std::string>{"emu.conf:3: mount line not understood (" +
-                                                        std::string(c.why) +
-                                                        "); it maps no drive"})
+                                                        std::string(c.why) + "); it maps no drive"})
         << c.line;
   }
   // An open quote on any other line is no concern of ours.
@@ -98,8 +97,8 @@ TEST(DosboxConfDrives, LinesNotUnderstoodAreSaidAndMapNothing) {
 }
 
 TEST(DosboxConfDrives, TildeNeedsAHome) {
-  const ConfDrives drives = parseConfDrives("[autoexec]\nmount c ~/dos\nmount d /d\n", "emu.conf",
-                                            "", kConfFolder);
+  const ConfDrives drives =
+      parseConfDrives("[autoexec]\nmount c ~/dos\nmount d /d\n", "emu.conf", "", kConfFolder);
   EXPECT_EQ(drives.folders, (Folders{{'D', "/d"}}));
   EXPECT_EQ(drives.problems,
             std::vector<std::string>{"emu.conf:2: mount line not understood (\"~\" needs HOME, "

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/text.h"
 #include "files/dos_path.h"
 #include "files/posix_file_stream.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {
@@ -121,7 +121,7 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
   }
   const std::string current = currentFolder.empty() ? "" : canonicalFolder(currentFolder);
   if (current.empty() || current.front() != '/') return;
-  currentRoot_.assign(1, '/');  // not = "/": GCC 12 -O3 warns falsely (-Wrestrict)
+  currentRoot_ = "/";
   for (const std::string& folder : driveFolders_) {
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }

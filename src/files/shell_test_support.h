@@ -1,9 +1,15 @@
-// Test support: shell commands run from a test, with their standard output.
+// Test support: shell commands run from a test, with their standard output; whether a
+// pseudo-terminal can be had for the tests that run a program on one.
 #pragma once
 
+#include <fcntl.h>
+#include <stdlib.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +33,29 @@ inline std::string commandOutput(const std::string& command, int* exitCode = nul
   const int status = pclose(pipe);
   if (exitCode != nullptr) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return output;
+}
+
+// Empty iff a pseudo-terminal can be opened here; otherwise the one message that a test needing
+// one fails with at once (a container without /dev/pts), instead of waiting for a screen.
+inline std::string pseudoTerminalProblem() {
+  static const std::string problem = [] {
+    std::string why;
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0) {
+      why = std::string("posix_openpt: ") + std::strerror(errno);
+    } else {
+      const char* name =
+          ::grantpt(master) == 0 && ::unlockpt(master) == 0 ? ::ptsname(master) : nullptr;
+      const int terminal = name == nullptr ? -1 : ::open(name, O_RDWR | O_NOCTTY);
+      if (terminal < 0) why = std::string("its terminal end: ") + std::strerror(errno);
+      if (terminal >= 0) ::close(terminal);
+      ::close(master);
+    }
+    return why.empty() ? why
+                       : "no pseudo-terminal can be opened here (" + why +
+                             "), and this test runs a program on one";
+  }();
+  return problem;
 }
 
 }  // namespace zovida::harness

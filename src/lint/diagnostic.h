@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zovida {
 
@@ -18,7 +19,13 @@ struct Diagnostic {
   std::string_view kind;  // a fixed name such as "board-not-found"
   std::string message;    // one line, built from the system's report texts
   std::string rawLine;    // the line concerned, TABs already turned into blanks
+  // A repeated area number: the first earlier lines that held it (at most kNamedEarlierLines)
+  // and how many there are in all. One diagnostic per line, so the output stays linear.
+  std::vector<long> earlierLines;
+  long earlierLineCount = 0;
 };
+
+inline constexpr std::size_t kNamedEarlierLines = 5;
 
 // Where diagnostics go: one output document for all files of a lint run.
 class DiagnosticFormat {

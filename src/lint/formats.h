@@ -2,6 +2,7 @@
 // output, text as UTF-8 through the glyph table:
 //  - gcc:  FILE:LINE:COLUMN: error: MESSAGE, one line per diagnostic ("warning:" for warnings);
 //  - json: one array of objects with file, line, column, severity, kind, message and raw_line;
+//          a repeated area number adds earlier_lines (the first few) and earlier_line_count;
 //  - tty:  the gcc line, then the line echoed and a caret under the column, as compilers show
 //          them; in colour when asked.
 // Output is left to the stream's buffer: nothing is flushed per diagnostic.

@@ -113,7 +113,13 @@ TEST(JsonFormat, EveryKindIsOneValidDocument) {
                          "long-board-name",
                          "restrict-left-open",
                          "surplus-endrestrict"};
-  for (std::size_t i = 0; i < document.size(); ++i) EXPECT_EQ(document[i]["kind"], kinds[i]);
+  for (std::size_t i = 0; i < document.size(); ++i) {
+    EXPECT_EQ(document[i]["kind"], kinds[i]);
+    // Only a repeated area number lists its earlier lines.
+    EXPECT_EQ(document[i].contains("earlier_lines"), i == 6) << kinds[i];
+  }
+  EXPECT_EQ(document[6]["earlier_lines"], nlohmann::json::array({3}));
+  EXPECT_EQ(document[6]["earlier_line_count"], 1);
   // Whole lines for a sample: the glyph table turns CP437 bytes and control bytes into UTF-8.
   const std::string expectedStart =
       "[\n"

@@ -12,7 +12,7 @@ class JsonFormat : public DiagnosticFormat {
   explicit JsonFormat(std::FILE* output) : output_(output) {}
 
   void add(std::string_view file, const Diagnostic& diagnostic) override {
-    const nlohmann::ordered_json object = {
+    nlohmann::ordered_json object = {
         {"file", file},
         {"line", diagnostic.line},
         {"column", diagnostic.column},
@@ -21,6 +21,10 @@ class JsonFormat : public DiagnosticFormat {
         {"message", toUtf8(diagnostic.message)},
         {"raw_line", toUtf8(diagnostic.rawLine)},
     };
+    if (diagnostic.earlierLineCount > 0) {
+      object["earlier_lines"] = diagnostic.earlierLines;
+      object["earlier_line_count"] = diagnostic.earlierLineCount;
+    }
     // A file name that is not UTF-8 is the only text that can need replacing.
     std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text.insert(0, first_ ? "[\n" : ",\n");

@@ -52,7 +52,7 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format) {
+                           DiagnosticFormat& format, bool keywordWarnings) {
   const std::string_view name = trimLeadingBlanks(givenName);
   std::string shownName(name);
   if (name.empty()) {
@@ -65,7 +65,7 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     return {LintStatus::kUnreadable, std::move(why)};
   }
 
-  LintReporter reporter(shownName, format);
+  LintReporter reporter(shownName, format, keywordWarnings);
   MemoryKeyboard noKeys;
   SnapshotDisplay unseen;
   Screen screen;

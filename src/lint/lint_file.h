@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "lint/diagnostic.h"
 #include "files/file_system.h"
+#include "lint/diagnostic.h"
 
 namespace zovida {
 
@@ -26,7 +26,8 @@ struct LintResult {
 
 // name: as given on the command line; empty for the default, zib.ctl in the current folder,
 // found as the checker finds it. Diagnostics name the file as given, or by its stored name.
+// keywordWarnings: also warn about first words close to a keyword.
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view name,
-                           DiagnosticFormat& format);
+                           DiagnosticFormat& format, bool keywordWarnings = true);
 
 }  // namespace zovida

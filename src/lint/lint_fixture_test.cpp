@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include "files/shell_test_support.h"
 #include "lint/lint_test_support.h"
 
 namespace zovida::harness {
@@ -66,6 +67,7 @@ std::string onTerminal(const std::string& environment) {
 }
 
 TEST(LintFixture, TtyOnATerminal) {
+  if (const std::string problem = pseudoTerminalProblem(); !problem.empty()) FAIL() << problem;
   EXPECT_EQ(onTerminal("NO_COLOR=1"), expected("tty"));
   const std::string coloured = onTerminal("env -u NO_COLOR");
   EXPECT_NE(coloured, expected("tty"));

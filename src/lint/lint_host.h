@@ -29,8 +29,9 @@ class LintOutput {
  private:
   bool terminal_ = false;
   bool showsColour_ = false;
-  unsigned long savedMode_ = 0;
-  unsigned savedCodePage_ = 0;
+  // The Windows console's mode and code page before the run; unused elsewhere.
+  [[maybe_unused]] unsigned long savedMode_ = 0;
+  [[maybe_unused]] unsigned savedCodePage_ = 0;
 };
 
 }  // namespace zovida

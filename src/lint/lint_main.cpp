@@ -11,6 +11,7 @@
 #include "files/caching_file_system.h"
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
+#include "files/standard_descriptors.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
@@ -57,6 +58,7 @@ std::unique_ptr<zovida::DiagnosticFormat> makeFormat(std::optional<zovida::Forma
 }  // namespace
 
 int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
   const zovida::ParsedLintOptions parsed =
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));
   if (!parsed.error.empty()) {
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
-    const zovida::LintResult result = zovida::lintControlFile(fileSystem, file, *format);
+    const zovida::LintResult result =
+        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings);
     if (result.status == zovida::LintStatus::kFound && status == kNothingFound) status = kFound;
     if (result.status == zovida::LintStatus::kUnreadable) status = failWith(result.message);
     if (result.status == zovida::LintStatus::kNoHostConfig) {

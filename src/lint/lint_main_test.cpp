@@ -165,6 +165,33 @@ TEST_F(LintBinary, EmulatorConfProblemsAreSaidOnceAndTheLintGoesOn) {
             "zedoruru-lint: WARNING: CONFIG.CTL is not found.\n");
 }
 
+TEST_F(LintBinary, MisspeltKeywordInEveryFormat) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("zib.ctl", "SYSNAME Board\r\n  msgarae 4 GENERAL \"General\"\r\n");
+  const struct {
+    std::string format;
+    std::string output;
+  } cases[] = {
+      {"gcc", "zib.ctl:2:3: warning: unknown keyword \"msgarae\"; did you mean MSGAREA?\n"},
+      {"tty",
+       "zib.ctl:2:3: warning: unknown keyword \"msgarae\"; did you mean MSGAREA?\n"
+       "    2 |   msgarae 4 GENERAL \"General\"\n"
+       "      |   ^\n"},
+      {"json",
+       "[\n{\"file\":\"zib.ctl\",\"line\":2,\"column\":3,\"severity\":\"warning\","
+       "\"kind\":\"unknown-keyword\",\"message\":\"unknown keyword \\\"msgarae\\\"; did you "
+       "mean MSGAREA?\",\"raw_line\":\"  msgarae 4 GENERAL \\\"General\\\"\"}\n]\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome warned = lint("--format=" + c.format);
+    EXPECT_EQ(warned.exitCode, 1) << c.format;
+    EXPECT_EQ(warned.output, c.output) << c.format;
+    const Outcome quiet = lint("--no-keyword-warning --format=" + c.format);
+    EXPECT_EQ(quiet.exitCode, 0) << c.format;
+    EXPECT_EQ(quiet.output, c.format == "json" ? "[]\n" : "") << c.format;
+  }
+}
+
 TEST_F(LintBinary, HelpAndVersion) {
   const Outcome help = lint("--help");
   EXPECT_EQ(help.exitCode, 0);

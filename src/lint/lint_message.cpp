@@ -1,6 +1,8 @@
 #include "lint/lint_message.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "screen/number_item.h"
 #include "base/text.h"
@@ -25,6 +27,30 @@ std::string headedExplanation(std::string_view headline, ReportKind kind) {
 
 std::string quoted(std::string_view value) { return std::string("\"").append(value).append("\""); }
 
+std::vector<long> namedEarlierLines(const Report& r) {
+  std::vector<long> lines;
+  if (r.earlierLine == 0) return lines;
+  lines.push_back(r.earlierLine);
+  for (long line :
+       r.moreEarlierLines.first(std::min(r.moreEarlierLines.size(), kNamedEarlierLines - 1))) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// "line 3", "lines 3 and 8", "lines 3, 8 and 9", or "lines 1, 2, 3, 4, 5 and 7 more".
+std::string earlierLinesText(const std::vector<long>& named, long count) {
+  if (count == 1) return "line " + std::to_string(named.front());
+  std::string text = "lines ";
+  const auto more = count - static_cast<long>(named.size());
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    if (i > 0) text += i + 1 == named.size() && more == 0 ? " and " : ", ";
+    text += std::to_string(named[i]);
+  }
+  if (more > 0) text += " and " + std::to_string(more) + " more";
+  return text;
+}
+
 std::string messageOf(const Report& r) {
   switch (r.kind) {
     case ReportKind::kRestrictInsideBlock:
@@ -40,8 +66,8 @@ std::string messageOf(const Report& r) {
       // The screen shows the headline alone; the lint names what is missing.
       return std::string(text::kParameterError) + ": missing area number";
     case ReportKind::kDuplicateAreaNumber:
-      return std::string(text::kAreaNumberDuplicate) + std::string(r.value) + " (also on line " +
-             std::to_string(r.earlierLine) + ")";
+      return std::string(text::kAreaNumberDuplicate) + std::string(r.value) + " (also on " +
+             earlierLinesText(namedEarlierLines(r), r.earlierLineCount()) + ")";
     case ReportKind::kLongMessageTag:
     case ReportKind::kUnquotedMessageBase:
     case ReportKind::kSurplusText:
@@ -93,8 +119,10 @@ std::string_view kindName(Warning warning) {
 }
 
 Diagnostic diagnosticOf(const Report& report) {
-  return Diagnostic{Severity::kError,      report.lineNumber, report.column,
-                    kindName(report.kind), messageOf(report), std::string(report.rawLine)};
+  return Diagnostic{
+      Severity::kError,          report.lineNumber,        report.column,
+      kindName(report.kind),     messageOf(report),        std::string(report.rawLine),
+      namedEarlierLines(report), report.earlierLineCount()};
 }
 
 Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
@@ -103,7 +131,9 @@ Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
                     1,
                     kindName(warning),
                     std::string(report_text::warningText(warning)),
-                    std::string(rawLine)};
+                    std::string(rawLine),
+                    {},
+                    0};
 }
 
 }  // namespace zovida

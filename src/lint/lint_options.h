@@ -1,7 +1,8 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
-// (or --format FORMAT); --dosbox-conf=FILE (or --dosbox-conf FILE); --help; --version; "--"
-// ends the options. Anything else that begins with "-" is a usage error.
+// (or --format FORMAT); --dosbox-conf=FILE (or --dosbox-conf FILE); --no-keyword-warning;
+// --help; --version; "--" ends the options. Anything else that begins with "-" is a usage
+// error.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@ inline constexpr std::string_view kLintUsage =
     "  --format=gcc|json|tty  output format (default: tty on a terminal, gcc otherwise)\n"
     "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
     "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
+    "  --no-keyword-warning   no warning for a first word close to a keyword\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
@@ -32,10 +34,11 @@ inline constexpr std::string_view kLintUsage =
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 
 struct LintOptions {
-  std::vector<std::string> folders;  // from -C, in order
-  std::optional<FormatKind> format;  // unset: chosen by the output
+  std::vector<std::string> folders;       // from -C, in order
+  std::optional<FormatKind> format;       // unset: chosen by the output
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
-  std::vector<std::string> files;    // empty: the default control file
+  bool keywordWarnings = true;            // warn about misspelt keywords
+  std::vector<std::string> files;         // empty: the default control file
   bool help = false;
   bool version = false;
 };

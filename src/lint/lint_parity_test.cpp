@@ -79,7 +79,7 @@ TEST(LintParity, SameProblemsBetweenTheExecutables) {
     listed.push_back(object["kind"].get<std::string>() + "@" +
                      std::to_string(object["line"].get<long>()));
   }
-  EXPECT_EQ(listed.size(), 18u);
+  EXPECT_EQ(listed.size(), 19u);
   EXPECT_EQ(listed, shownByChecker(snapshots, controlFile, lineCount(controlFile)));
 }
 

@@ -16,19 +16,24 @@ class Run;
 
 class LintReporter : public Reporter {
  public:
-  LintReporter(std::string_view file, DiagnosticFormat& format) : file_(file), format_(format) {}
+  // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
+  LintReporter(std::string_view file, DiagnosticFormat& format, bool keywordWarnings = true)
+      : file_(file), format_(format), keywordWarnings_(keywordWarnings) {}
 
   // REQUIRES: called before the run starts; run outlives its use.
   void watch(const Run& run) { run_ = &run; }
 
   void report(const Report& report) override;
   void warn(Warning warning) override;
+  void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
+                          std::string_view normalizedLine) override;
 
   long found() const { return found_; }
 
  private:
   std::string file_;
   DiagnosticFormat& format_;
+  bool keywordWarnings_;
   const Run* run_ = nullptr;
   long found_ = 0;
 };

@@ -3,6 +3,7 @@
 // framed screen report with its prompt, or a diagnostic line). No check prints to the screen.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace zovida {
@@ -17,7 +18,7 @@ enum class ReportKind {
   kPathNotFound,         // label and value: what was searched for
   // MSGAREA lines.
   kMissingAreaNumber,
-  kDuplicateAreaNumber,  // value: the area number; earlierLine: the line that held its twin
+  kDuplicateAreaNumber,  // value: the area number; earlierLine and moreEarlierLines: its twins
   kLongMessageTag,       // column: the caret's place, under the 13th character of the tag
   kUnquotedMessageBase,
   kBoardNotFound,  // value: the board name
@@ -36,6 +37,13 @@ struct Report {
   long count = 0;
   // 1-based column in the raw line of the character or field concerned.
   long column = 1;
+  // The earlier lines after earlierLine that held a twin, in line order. One report names them
+  // all, so a line repeating a number held n times costs one report, not n.
+  std::span<const long> moreEarlierLines = {};
+
+  long earlierLineCount() const {
+    return earlierLine == 0 ? 0 : 1 + static_cast<long>(moreEarlierLines.size());
+  }
 };
 
 // The two end-of-run warnings: not reports, not counted, never prompted.
@@ -50,6 +58,10 @@ class Reporter {
   // Shows one problem. Returns when the check is to go on; may end the run (throws RunEnded).
   virtual void report(const Report& report) = 0;
   virtual void warn(Warning warning) = 0;
+  // A line, neither empty nor a comment, that no keyword test matched. The checker says
+  // nothing about such lines, since the door knows keywords the checker does not test.
+  virtual void lineWithoutKeyword(long /*lineNumber*/, std::string_view /*rawLine*/,
+                                  std::string_view /*normalizedLine*/) {}
 };
 
 }  // namespace zovida

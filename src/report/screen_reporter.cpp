@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "driver/run.h"
 #include "base/run_ended.h"
 #include "base/text.h"
+#include "driver/run.h"
 #include "report/report_text.h"
 
 namespace zovida {
@@ -151,9 +151,14 @@ void finishErrorReport(Run& run) {
 }
 
 void ScreenReporter::report(const Report& report) {
-  Lines out(run_.console);
-  printReport(out, report);
-  finishErrorReport(run_);
+  // A duplicate number is one screen report per earlier twin, each counted and prompted.
+  const long times =
+      report.kind == ReportKind::kDuplicateAreaNumber ? report.earlierLineCount() : 1;
+  for (long i = 0; i < times; ++i) {
+    Lines out(run_.console);
+    printReport(out, report);
+    finishErrorReport(run_);
+  }
 }
 
 void ScreenReporter::warn(Warning warning) {

@@ -16,7 +16,6 @@ const std::string kTop[] = {
 const std::string kReading = "= Reading ZIB.CTL...";
 const std::string kPrompt = "<C>ontinue, <S>top?";
 constexpr Cursor kAtPrompt{23, 21};
-constexpr Cursor kSaved{4, 21};
 
 // A whole screen from rows given as (row, text); rows not given are blank.
 std::string screenWith(const std::vector<std::pair<int, std::string>>& rows) {

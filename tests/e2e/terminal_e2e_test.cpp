@@ -74,6 +74,8 @@ class TerminalEndToEnd : public ::testing::Test {
   void SetUp() override {
     if (!tmuxAvailable())
       GTEST_SKIP() << "tmux is not installed: terminal end-to-end tests skipped";
+    if (const std::string problem = harness::pseudoTerminalProblem(); !problem.empty())
+      FAIL() << problem;
     char pattern[] = "/tmp/zovida-e2e-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     folder_ = pattern;
@@ -359,7 +361,7 @@ class TerminalReport : public TerminalEndToEnd {
  protected:
   void SetUp() override {
     TerminalEndToEnd::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     write("zib.ctl", "RESTRICT 1\r\nRESTRICT 50\r\nENDRESTRICT\r\n");
   }
   // The screen while the prompt waits, with what follows the prompt on row 23.

@@ -22,11 +22,15 @@ inline bool tmuxAvailable() { return std::system("tmux -V >/dev/null 2>&1") == 0
 
 class TmuxPane {
  public:
-  // Starts command (a shell command line) in a new detached session of width x height.
+  // Starts command (a shell command line) in a new detached session of width x height; throws
+  // with tmux's message when it cannot.
   explicit TmuxPane(const std::string& command, int width = 80, int height = 25)
       : socket_("zovida-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(next())) {
-    tmux("new-session -d -x " + std::to_string(width) + " -y " + std::to_string(height) + " " +
-         shellQuoted(command));
+    int status = 0;
+    const std::string output = tmux("new-session -d -x " + std::to_string(width) + " -y " +
+                                        std::to_string(height) + " " + shellQuoted(command),
+                                    &status);
+    if (status != 0) throw std::runtime_error("tmux cannot start a session: " + output);
   }
   ~TmuxPane() { tmux("kill-server"); }
   TmuxPane(const TmuxPane&) = delete;
@@ -37,8 +41,8 @@ class TmuxPane {
   // The visible screen: one line per row, trailing blanks removed, each ended by "\n".
   std::string capture() const { return tmux("capture-pane -p"); }
   // Runs a tmux command against this server and returns its output.
-  std::string tmux(const std::string& arguments) const {
-    return commandOutput("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1");
+  std::string tmux(const std::string& arguments, int* exitCode = nullptr) const {
+    return commandOutput("tmux -L " + socket_ + " -f /dev/null " + arguments + " 2>&1", exitCode);
   }
   // Polls the screen until done(screen) holds or a generous timeout passes; returns the last
   // screen seen.
