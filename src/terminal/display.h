@@ -16,7 +16,10 @@ class TerminalDisplay : public Display {
   explicit TerminalDisplay(TerminalSession& session) : session_(session) {}
 
   void changed(const Screen& screen) override {
-    latest_ = &screen;
+    if (latest_ != &screen) {
+      latest_ = &screen;
+      session_.watch(screen);
+    }
     session_.serviceSignals();
     if (pacer_.due()) session_.paint(screen);
   }

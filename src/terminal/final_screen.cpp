@@ -1,37 +1,10 @@
 #include "terminal/final_screen.h"
 
-#include <algorithm>
-
-#include "screen/cp437.h"
-#include "terminal/ascii.h"
-
 namespace zovida {
-namespace {
-
-std::string rowText(std::string_view bytes, bool utf8) {
-  std::string text;
-  if (utf8) {
-    text = toUtf8(bytes);
-  } else {
-    for (char byte : bytes) text += asciiLookAlike(static_cast<unsigned char>(byte));
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-}  // namespace
 
 std::string finalScreenText(const Screen& screen, bool utf8) {
-  std::string rows[kScreenRows];
-  int lastRow = 0;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    rows[row - 1] = rowText(screen.row(row), utf8);
-    if (!rows[row - 1].empty()) lastRow = row;
-  }
-  const Cursor cursor = screen.cursor();
-  lastRow = std::max(lastRow, cursor.column == 1 ? cursor.row - 1 : cursor.row);
   std::string text;
-  for (int row = 1; row <= lastRow; ++row) text += rows[row - 1] + "\n";
+  writeFinalScreen(screen, utf8, [&text](std::string_view piece) { text += piece; });
   return text;
 }
 

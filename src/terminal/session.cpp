@@ -78,7 +78,7 @@ TerminalSession::FinalPrint::~FinalPrint() {
 
 TerminalSession::TerminalSession() : painter_(localeIsUtf8()) {
   signals_.install();
-  emergency_.arm();
+  emergency_.arm(painter_.utf8());
 }
 
 TerminalSession::~TerminalSession() {
@@ -87,12 +87,9 @@ TerminalSession::~TerminalSession() {
   finalPrint_.text = finalScreenText(final_ ? *final_ : painter_.painted(), painter_.utf8());
 }
 
-void TerminalSession::paint(const Screen& screen) {
-  painter_.paint(screen);
-  EmergencyRestore::publishScreen(finalScreenText(painter_.painted(), painter_.utf8()));
-}
-
 void TerminalSession::finish(const Screen& screen) {
+  beginEnding();
+  emergency_.disarm();
   final_ = screen;
   paint(screen);
 }

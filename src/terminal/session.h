@@ -31,11 +31,13 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  void paint(const Screen& screen);
+  void paint(const Screen& screen) { painter_.paint(screen); }
   // True iff the terminal's locale is UTF-8 (glyphs and typed characters).
   bool utf8() const { return painter_.utf8(); }
   // The run has ended with this screen: it is the one printed at the end.
   void finish(const Screen& screen);
+  // The screen model of the run, for the emergency restore; call before the run changes it.
+  void watch(const Screen& screen) { EmergencyRestore::watch(&screen); }
 
   // Acts on the terminal's signals that arrived: suspends and resumes, or redraws after a
   // resize. Cheap when nothing arrived. (Signals that end the run are the console's to honour.)
