@@ -121,14 +121,14 @@ Measure best(const std::vector<std::string>& argv, const fs::path& folder, const
   return result;
 }
 
-// The checker on an 80x25 terminal under a private tmux server, timed from start to end; a
+// The checker on an 80x25 terminal under a private tmux server, its keys from the terminal (so the
+// terminal keyboard's poll runs after every line), timed from start to end; a
 // negative result when tmux is missing or fails.
 double runOnTerminal(const std::string& checker, const fs::path& folder, const std::string& file) {
   const std::string server = "tmux -L zovida-bench-" + std::to_string(getpid()) + " -f /dev/null ";
   const std::string command = "cd '" + folder.string() + "' && " + server +
-                              "new-session -d -x 80 -y 25 \"'" + checker + "' '" + file +
-                              "' < /dev/null; " + server + "wait-for -S done\" && " + server +
-                              "wait-for done";
+                              "new-session -d -x 80 -y 25 \"'" + checker + "' '" + file + "'; " +
+                              server + "wait-for -S done\" && " + server + "wait-for done";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const double seconds =
@@ -207,9 +207,10 @@ int main(int argc, char** argv) {
   const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys).seconds - startUp;
   if (onTerminal > 0 && terminalStartUp > 0) {
     const double reading = onTerminal - terminalStartUp;
-    std::printf("terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
-                "headless run (%.1f ms less start-up)\n",
-                onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
+    std::printf(
+        "terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
+        "headless run (%.1f ms less start-up)\n",
+        onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
   } else {
     std::printf("terminal under tmux: not measured (tmux missing or failed)\n");
   }
