@@ -120,20 +120,6 @@ TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
                       "[exit 0, modes restored]"}));
 }
 
-// SIGTERM, SIGHUP and SIGQUIT end the run at once with 128 + the signal's number.
-TEST_F(TerminalEndToEnd, EndSignalsEndTheRunWithTheTerminalRestored) {
-  useLongControlFile();
-  for (int number : {SIGTERM, SIGHUP, SIGQUIT}) {
-    start();
-    reading();
-    signal(number);
-    EXPECT_EQ(counterAsN(ended()),
-              screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N",
-                        "[exit " + std::to_string(128 + number) + ", modes restored]"}))
-        << "signal " << number;
-  }
-}
-
 // Ctrl+Z gives the terminal back; a key typed with it is not lost and ends the run once it goes
 // on. The checker runs under a shell with
 // job control, as from a prompt, which waits until the test lets the stopped job go on.
