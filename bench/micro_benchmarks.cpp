@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "checks/area_table.h"
+#include "checks/check_context.h"
 #include "checks/msgarea.h"
 #include "checks/numeric_value.h"
 #include "driver/keyword_table.h"
@@ -11,7 +13,6 @@
 #include "files/control_file.h"
 #include "files/memory_file_system.h"
 #include "screen/number_item.h"
-#include "base/text.h"
 
 namespace zovida {
 namespace {
@@ -27,11 +28,9 @@ std::string mixedLines(int count) {
 
 void BM_ReadLines(benchmark::State& state) {
   const std::string bytes = mixedLines(10000);
-  std::string line;
   for (auto _ : state) {
     ControlFileReader reader(std::make_unique<MemoryByteStream>(bytes));
-    while (!reader.atEnd()) reader.readLine(line);
-    benchmark::DoNotOptimize(line);
+    while (!reader.atEnd()) benchmark::DoNotOptimize(reader.readLine().data());
   }
   state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -56,40 +55,39 @@ void BM_NumberItem(benchmark::State& state) {
 }
 BENCHMARK(BM_NumberItem);
 
-// A Run that is not executed: its line values are set by the benchmark, its reports dropped.
-struct IdleRun {
+// The checks' context with no run around it: the benchmark sets the line, the reports are
+// dropped.
+struct IdleChecks {
   class DropReports : public Reporter {
    public:
     void report(const Report&) override {}
-    void warn(Warning) override {}
+    void warn(Warning, long, std::string_view) override {}
   };
-  MemoryKeyboard keyboard;
-  SnapshotDisplay display;
-  Screen screen;
-  Console console{screen, keyboard, display};
   MemoryFileSystem folder;
+  HostBoardList boards;
   DropReports reporter;
-  zovida::Run run{console, folder, "", &reporter};
+  CheckContext context{folder, boards, reporter};
 };
 
 void BM_KeywordTests(benchmark::State& state) {
-  IdleRun idle;
+  IdleChecks idle;
   const std::string lines[] = {"SYSNAME THE BOARD", "MAXLIMIT 500", "", "AREALIMIT 40"};
   std::size_t i = 0;
   for (auto _ : state) {
-    runKeywordChecks(idle.run, lines[i++ % 4]);
+    const std::string& text = lines[i++ % 4];
+    runKeywordChecks(idle.context, Line{static_cast<long>(i), text, text});
   }
 }
 BENCHMARK(BM_KeywordTests);
 
 void BM_MsgAreaLine(benchmark::State& state) {
-  IdleRun idle;
-  idle.run.hostBoards.add("General Chat");
+  IdleChecks idle;
+  idle.boards.add("General Chat");
   long line = 0;
+  std::string raw;
   for (auto _ : state) {
-    idle.run.rawLine = "MSGAREA " + std::to_string(++line) + " GENERAL_TAG \"General Chat\"";
-    idle.run.lineNumber = line;
-    checkMsgAreaLine(idle.run);
+    raw = "MSGAREA " + std::to_string(++line) + " GENERAL_TAG \"General Chat\"";
+    checkMsgAreaLine(idle.context, Line{line, raw, raw});
   }
 }
 BENCHMARK(BM_MsgAreaLine);

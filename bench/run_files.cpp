@@ -1,11 +1,10 @@
-// Times the headless checker on generated control files and compares it with `wc -l` on the same
-// files, measured side by side in one run. Prints, per file: lines, time, time per line, peak
-// memory, and the ratio to wc -l.
+// Times the headless checker and the lint on generated control files and compares them with
+// `wc -l` on the same files, measured side by side in one run. Prints, per file: lines, time,
+// time per line (start-up taken off), peak memory and the ratio to wc -l; then how flat the time
+// per line stays from 1e4 to 3e7 lines for both programs, the cost of one report answered with c,
+// and the cost of one lint diagnostic per output format.
 //
-// usage: zovida_bench_files ZEDORURU [WORK-FOLDER]
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
+// usage: zovida_bench_files ZEDORURU ZEDORURU-LINT [WORK-FOLDER]
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,13 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "measure.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kBoards = 64;
-constexpr int kRepeats = 3;
+constexpr long kShortRun = 1000000;  // files below this many lines are timed more often
 constexpr int kShortRunRepeats = 15;
+constexpr int kLongestRunRepeats = 2;
+using bench::best;
+using bench::kRepeats;
+using bench::Measure;
 
 std::string boardName(int i) { return "Board " + std::to_string(i); }
 
@@ -44,7 +49,8 @@ void writeConfigCtl(const fs::path& path) {
 // Per 20 lines: 12 MSGAREA lines, 5 other keywords with paths that exist, 2 comments, 1 blank.
 // distinctAreas bounds the distinct area numbers; MSGAREA lines beyond it become other keywords,
 // so no line reports unless reportEvery asks for a duplicate every reportEvery MSGAREA lines.
-void writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery) {
+// Returns the number of reports the file gives.
+long writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery) {
   static const char* const kOthers[] = {
       "SYSNAME The Sample Board",
       "TEMPDIR TEMP",
@@ -56,69 +62,46 @@ void writeControlFile(const fs::path& path, long lines, long distinctAreas, long
       "SYSID SAMPLE",
   };
   std::ofstream out(path, std::ios::binary);
-  std::string line;
+  std::string text;
   long area = 0;
   long other = 0;
+  long reports = 0;
   for (long i = 0; i < lines; ++i) {
     const long slot = i % 20;
     if (slot < 12 && area < distinctAreas) {
       ++area;
-      const long number = reportEvery > 0 && area % reportEvery == 0 ? area - 1 : area;
-      line = "MSGAREA " + std::to_string(number) + " TAG" + std::to_string(area % 100000) + " \"" +
-             boardName(static_cast<int>(area % kBoards)) + "\"";
+      const bool twin = reportEvery > 0 && area % reportEvery == 0;
+      reports += twin ? 1 : 0;
+      text += "MSGAREA " + std::to_string(twin ? area - 1 : area) + " TAG" +
+              std::to_string(area % 100000) + " \"" + boardName(static_cast<int>(area % kBoards)) +
+              "\"";
     } else if (slot < 17) {
-      line = kOthers[other++ % 8];
+      text += kOthers[other++ % 8];
     } else if (slot < 19) {
-      line = "; a comment line that the loop skips";
-    } else {
-      line.clear();
+      text += "; a comment line that the loop skips";
     }
-    out << line << "\r\n";
+    text += "\r\n";
+    if (text.size() > (1 << 20)) {
+      out << text;
+      text.clear();
+    }
+  }
+  out << text;
+  return reports;
+}
+
+// Every line a MSGAREA line with two problems (a board that is not found, surplus text), or
+// with none: the lint's cost per diagnostic is the difference of the two.
+void writeLintFile(const fs::path& path, long lines, bool problems) {
+  std::ofstream out(path, std::ios::binary);
+  for (long i = 0; i < lines; ++i) {
+    out << "MSGAREA " << i << " TAG " << (problems ? "\"Nope\" x y" : "\"Board 1\" x") << "\r\n";
   }
 }
 
-struct Measure {
-  double seconds = 0;
-  long peakKilobytes = 0;
-  int exitCode = 0;
-};
-
-Measure runOnce(const std::vector<std::string>& argv, const fs::path& folder,
-                const fs::path& input) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    const int in = open(input.c_str(), O_RDONLY);
-    const int out = open("/dev/null", O_WRONLY);
-    dup2(in, 0);
-    dup2(out, 1);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  Measure m;
-  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  m.peakKilobytes = usage.ru_maxrss;
-  m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return m;
-}
-
-// The best of a few runs (more for short ones): the least disturbed by the rest of the machine.
-Measure best(const std::vector<std::string>& argv, const fs::path& folder, const fs::path& input,
-             int repeats = kRepeats) {
-  Measure result = runOnce(argv, folder, input);
-  for (int i = 1; i < repeats; ++i) {
-    const Measure m = runOnce(argv, folder, input);
-    if (m.seconds < result.seconds) result.seconds = m.seconds;
-    result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
-  }
-  return result;
+int repeatsFor(long lines) {
+  if (lines < kShortRun) return kShortRunRepeats;
+  return lines > 10 * kShortRun ? kLongestRunRepeats : kRepeats;
 }
 
 // The checker on an 80x25 terminal under a private tmux server, its keys from the terminal (so the
@@ -137,15 +120,26 @@ double runOnTerminal(const std::string& checker, const fs::path& folder, const s
   return status == 0 ? seconds : -1;
 }
 
+const char* exitNote(const Measure& m, int expected) {
+  return m.exitCode == expected ? "" : "  (unexpected exit code)";
+}
+
+// The largest time per line over the smallest.
+double spread(const std::vector<double>& perLine) {
+  const auto [least, most] = std::minmax_element(perLine.begin(), perLine.end());
+  return *most / *least;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s ZEDORURU [WORK-FOLDER]\n", argv[0]);
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s ZEDORURU ZEDORURU-LINT [WORK-FOLDER]\n", argv[0]);
     return 2;
   }
   const std::string checker = fs::absolute(argv[1]).string();
-  const fs::path folder = argc > 2 ? fs::path(argv[2]) : fs::temp_directory_path() / "zovida-bench";
+  const std::string lint = fs::absolute(argv[2]).string();
+  const fs::path folder = argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / "zovida-bench";
   fs::create_directories(folder / "TEMP");
   fs::create_directories(folder / "TEXT");
   std::ofstream(folder / "TEXT" / "WELCOME.TXT") << "Welcome\r\n";
@@ -158,41 +152,91 @@ int main(int argc, char** argv) {
   struct File {
     const char* name;
     long lines;
-    long distinctAreas;
-    long reportEvery;
+    long distinctAreas;  // areas held at most; the mixed files hold one per MSGAREA line
+    bool flatness;       // one of the sizes that the time per line is compared over
   };
+  constexpr long kEvery = 1L << 40;
   const File files[] = {
-      {"mixed-1e4.ctl", 10000, 1000000, 0},         {"mixed-1e5.ctl", 100000, 1000000, 0},
-      {"mixed-1e6.ctl", 1000000, 1000000, 0},       {"areas-1e4-of-1e6.ctl", 1000000, 10000, 0},
-      {"areas-1e5-of-1e6.ctl", 1000000, 100000, 0}, {"reports-2e4.ctl", 40000, 1000000, 2},
+      {"mixed-1e4.ctl", 10000, kEvery, true},
+      {"mixed-1e5.ctl", 100000, kEvery, true},
+      {"mixed-1e6.ctl", 1000000, kEvery, true},
+      {"areas-1e4-of-1e6.ctl", 1000000, 10000, false},
+      {"areas-1e5-of-1e6.ctl", 1000000, 100000, false},
+      {"mixed-1e7.ctl", 10000000, kEvery, true},
+      {"mixed-3e7.ctl", 30000000, kEvery, true},
   };
   // The fixed cost of a run (process start, CONFIG.CTL) is taken off the time per line.
   std::ofstream(folder / "empty.ctl");
   const double startUp = best({checker, "empty.ctl"}, folder, noKeys, kShortRunRepeats).seconds;
-  std::printf("start-up of a run (empty control file): %.2f ms\n", startUp * 1e3);
-  std::printf("%-22s %9s %10s %9s %10s %9s %9s\n", "file", "lines", "time ms", "ns/line",
-              "peak KiB", "wc ms", "x wc -l");
+  const double lintStartUp = best({lint, "empty.ctl"}, folder, noKeys, kShortRunRepeats).seconds;
+  std::printf("start-up of a run (empty control file): checker %.2f ms, lint %.2f ms\n",
+              startUp * 1e3, lintStartUp * 1e3);
+  std::printf("%-22s %9s %9s %8s %9s %8s %8s %9s %8s\n", "file", "lines", "time ms", "ns/line",
+              "peak KiB", "wc ms", "x wc -l", "lint ms", "ns/line");
   std::vector<double> perLine;
+  std::vector<double> lintPerLine;
   long peakFewAreas = 0;
+  const auto nsPerLine = [](double seconds, double fixed, long lines) {
+    return std::max(seconds - fixed, 0.0) * 1e9 / static_cast<double>(lines);
+  };
   for (const File& file : files) {
     const fs::path path = folder / file.name;
-    writeControlFile(path, file.lines, file.distinctAreas, file.reportEvery);
-    const int repeats = file.lines < 1000000 ? kShortRunRepeats : kRepeats;
-    const Measure run =
-        best({checker, file.name}, folder, file.reportEvery > 0 ? keys : noKeys, repeats);
+    writeControlFile(path, file.lines, file.distinctAreas, 0);
+    const int repeats = repeatsFor(file.lines);
+    const Measure run = best({checker, file.name}, folder, noKeys, repeats);
     const Measure wc = best({"wc", "-l", file.name}, folder, noKeys, repeats);
-    const double nsPerLine =
-        std::max(run.seconds - startUp, 0.0) * 1e9 / static_cast<double>(file.lines);
-    std::printf("%-22s %9ld %10.1f %9.1f %10ld %9.1f %9.1f%s\n", file.name, file.lines,
-                run.seconds * 1e3, nsPerLine, run.peakKilobytes, wc.seconds * 1e3,
-                run.seconds / wc.seconds, run.exitCode == 0 ? "" : "  (exit code not 0)");
-    if (file.distinctAreas == 1000000 && file.reportEvery == 0) perLine.push_back(nsPerLine);
+    const Measure linted = best({lint, file.name}, folder, noKeys, repeats);
+    const double checkerNs = nsPerLine(run.seconds, startUp, file.lines);
+    const double lintNs = nsPerLine(linted.seconds, lintStartUp, file.lines);
+    std::printf("%-22s %9ld %9.1f %8.1f %9ld %8.1f %8.1f %9.1f %8.1f%s%s\n", file.name, file.lines,
+                run.seconds * 1e3, checkerNs, run.peakKilobytes, wc.seconds * 1e3,
+                run.seconds / wc.seconds, linted.seconds * 1e3, lintNs, exitNote(run, 0),
+                exitNote(linted, 0));
+    if (file.flatness) {
+      perLine.push_back(checkerNs);
+      lintPerLine.push_back(lintNs);
+    }
     if (file.distinctAreas == 10000) peakFewAreas = run.peakKilobytes;
     if (file.distinctAreas == 100000) {
       std::printf("  memory per distinct area (1e5 vs 1e4 areas held): %.1f bytes\n",
                   static_cast<double>(run.peakKilobytes - peakFewAreas) * 1024.0 / 90000.0);
     }
+    if (file.lines > 10 * kShortRun) fs::remove(path);
   }
+  std::printf(
+      "time per line, 1e4 to 3e7 lines: largest %.2fx the smallest (checker), %.2fx "
+      "(lint)\n",
+      spread(perLine), spread(lintPerLine));
+
+  // A report costs what a file with reports takes beyond the same file without them.
+  constexpr long kReportLines = 40000;
+  const long reports = writeControlFile(folder / "reports.ctl", kReportLines, kEvery, 2);
+  writeControlFile(folder / "no-reports.ctl", kReportLines, kEvery, 0);
+  const Measure withReports = best({checker, "reports.ctl"}, folder, keys, kShortRunRepeats);
+  const Measure without = best({checker, "no-reports.ctl"}, folder, keys, kShortRunRepeats);
+  std::printf(
+      "reports answered with c: %ld in %.1f ms, %.1f ms without them: %.2f us per report%s\n",
+      reports, withReports.seconds * 1e3, without.seconds * 1e3,
+      (withReports.seconds - without.seconds) * 1e6 / static_cast<double>(reports),
+      exitNote(withReports, 0));
+
+  constexpr long kLintLines = 200000;
+  constexpr long kDiagnosticsPerLine = 2;
+  writeLintFile(folder / "problems.ctl", kLintLines, true);
+  writeLintFile(folder / "clean.ctl", kLintLines, false);
+  for (const char* format : {"gcc", "json", "tty"}) {
+    const std::string option = std::string("--format=") + format;
+    const Measure found = best({lint, option, "problems.ctl"}, folder, noKeys, kRepeats);
+    const Measure clean = best({lint, option, "clean.ctl"}, folder, noKeys, kRepeats);
+    std::printf(
+        "lint --format=%-4s %ld diagnostics in %.1f ms, %.1f ms clean: %.3f us per "
+        "diagnostic%s\n",
+        format, kLintLines * kDiagnosticsPerLine, found.seconds * 1e3, clean.seconds * 1e3,
+        (found.seconds - clean.seconds) * 1e6 /
+            static_cast<double>(kLintLines * kDiagnosticsPerLine),
+        exitNote(found, 1));
+  }
+
   // Both runs less their own start-up (for the terminal, tmux's start counts in it).
   const auto bestOnTerminal = [&](const char* file) {
     double result = -1;
@@ -204,7 +248,8 @@ int main(int argc, char** argv) {
   };
   const double onTerminal = bestOnTerminal("mixed-1e6.ctl");
   const double terminalStartUp = bestOnTerminal("empty.ctl");
-  const double headless = best({checker, "mixed-1e6.ctl"}, folder, noKeys).seconds - startUp;
+  const double headless =
+      best({checker, "mixed-1e6.ctl"}, folder, noKeys, kRepeats).seconds - startUp;
   if (onTerminal > 0 && terminalStartUp > 0) {
     const double reading = onTerminal - terminalStartUp;
     std::printf(
@@ -214,7 +259,5 @@ int main(int argc, char** argv) {
   } else {
     std::printf("terminal under tmux: not measured (tmux missing or failed)\n");
   }
-  const auto [least, most] = std::minmax_element(perLine.begin(), perLine.end());
-  std::printf("time per line, 1e4 to 1e6 lines: largest %.2fx the smallest\n", *most / *least);
   return 0;
 }

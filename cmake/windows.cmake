@@ -21,8 +21,10 @@ set(ZOVIDA_PROGRAM_PATH_PREFIX "Z:")
 # Tests left out of the Windows test program, each for what it needs of a POSIX host: a shell
 # and popen (the lint's), the POSIX file system on a real folder, pipes and fork, strace, tmux.
 set(ZOVIDA_TESTS_NEEDING_POSIX_NAMES
-  lint_fixture lint_main lint_parity                                  # a shell
+  lint_fixture lint_main lint_parity formats headless cp437 main  # a shell, memstreams, iconv
+  area_table lint_message                                   # lines beyond a 32-bit long
   identity_keywords big_input changing_files_run control_file_changing  # POSIX files
+  dosbox_conf_drives standard_descriptors  # setenv, home folders, closed descriptors
   hostile_input stream_keyboard                                       # pipes, modes, users
   never_writes terminal_e2e)                                          # strace, tmux
 list(JOIN ZOVIDA_TESTS_NEEDING_POSIX_NAMES "|" ZOVIDA_TESTS_NEEDING_POSIX)

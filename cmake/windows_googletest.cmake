@@ -3,5 +3,4 @@
 set(ZOVIDA_GTEST_SOURCES /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${ZOVIDA_GTEST_SOURCES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-add_library(GTest::gtest ALIAS gtest)
-add_library(GTest::gtest_main ALIAS gtest_main)
+# (It names its targets GTest::gtest and GTest::gtest_main itself.)

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_support.h"
 #include "files/control_file.h"
-#include "files/trickle_stream_test_support.h"
+#include "files/files_test_support.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -46,11 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   zovida::ControlFileReader reader(std::make_unique<TrickleStream>(file, step));
   std::size_t count = 0;
-  std::string line;
   while (!reader.atEnd()) {
     require(count < expected.size(), "no more lines than the rule gives");
-    reader.readLine(line);
-    require(line == expected[count], "each line as the rule gives it");
+    const std::span<char> line = reader.readLine();
+    require(std::string_view(line.data(), line.size()) == expected[count],
+            "each line as the rule gives it");
     ++count;
   }
   require(count == expected.size(), "as many lines as the rule gives");

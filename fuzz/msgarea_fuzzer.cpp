@@ -1,4 +1,4 @@
-// MSGAREA lines taken apart by a whole run. The input is split at CRs into lines; each becomes a
+// MSGAREA lines taken apart by the line loop. The input is split at CRs into lines; each becomes a
 // MSGAREA line (kept as it is when it already is one). A recording reporter stands in for the
 // prompt. Checked against plain statements of the rules: the area number is the word after the
 // keyword field, and a line's one duplicate report names exactly the earlier lines whose area
@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "base/text.h"
+#include "checks/check_context.h"
 #include "checks/numeric_value.h"
-#include "driver/run_test_support.h"
+#include "driver/line_loop.h"
+#include "files/control_file.h"
+#include "files/memory_file_system.h"
 #include "fuzz_support.h"
+#include "hostcfg/host_board_list.h"
 
 namespace {
 
@@ -48,7 +52,7 @@ class RecordingReporter : public zovida::Reporter {
     reports.push_back({report.kind, report.lineNumber, report.column, std::move(first), last,
                        report.earlierLineCount(), std::string(report.value)});
   }
-  void warn(zovida::Warning) override {}
+  void warn(zovida::Warning, long, std::string_view) override {}
   std::vector<Recorded> reports;
 };
 
@@ -93,11 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string controlFile;
   for (const std::string& line : lines) controlFile += line + "\r\n";
   zovida::MemoryFileSystem folder;
-  folder.addFile("CONFIG.CTL", zovida::harness::configCtlWithBoards({"General", "Fido", ""}));
   folder.addFile("ZIB.CTL", controlFile);
+  zovida::HostBoardList boards;
+  for (const char* name : {"General", "Fido", ""}) boards.add(name);
   RecordingReporter reporter;
-  const auto outcome = zovida::harness::runChecker(folder, "", {}, {}, &reporter);
-  require(outcome.exitCode == 0, "a run of MSGAREA lines ends normally");
+  zovida::CheckContext context{folder, boards, reporter};
+  zovida::ControlFileReader reader(
+      folder.open(folder.search("ZIB.CTL", zovida::LookupKind::kOrdinaryFilesOnly).path));
+  zovida::LineLoop loop;
+  zovida::LineObserver unobserved;
+  loop.run(reader, context, unobserved);
 
   std::map<std::string, std::vector<long>> linesByKey;  // the lines so far of each numeric key
   std::string key;

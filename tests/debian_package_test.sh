@@ -60,8 +60,7 @@ if command -v lintian >/dev/null; then
 else
   echo "lintian is not installed: the package is not linted"
 fi
-cp -r "$work/root/usr/share/zovida/bbs" "$work/board"
-output=$(cd "$work/board" && "$work/root/usr/bin/zedoruru" </dev/null)
+output=$(cd "$work/root/usr/share/zovida/bbs" && "$work/root/usr/bin/zedoruru" </dev/null)
 grep -q "Reading message board names from CONFIG.CTL" <<<"$output" ||
   fail "the packaged zedoruru did not run: $output"
 echo "ok: $(basename "$package"), Depends: $depends"

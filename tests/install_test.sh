@@ -7,7 +7,7 @@ build=$1
 shift
 programs=("$@")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 fail() {
@@ -34,10 +34,10 @@ runIn() {
   set -e
 }
 
-# The checker runs where CONFIG.CTL lies, and the installed folder may not be writable, so a
-# user works on a copy; so does this test.
-board=$work/board
-cp -r "$prefix/share/zovida/bbs" "$board"
+# The checker never writes a file, so a user runs it on the installed sample where it lies, in a
+# folder that is not writable; so does this test.
+board=$prefix/share/zovida/bbs
+chmod -R a-w "$board"
 
 # zedoruru headless: stdout is not a terminal, every prompt is answered with Continue.
 keys=$work/keys
@@ -51,7 +51,8 @@ grep -Eq "^(Done\.|[0-9]+ errors found\.)$" <<<"$output" ||
 
 noHost=$work/no-host
 cp -r "$board" "$noHost"
-rm "$noHost/CONFIG.CTL"
+chmod u+w "$noHost"
+rm -f "$noHost/CONFIG.CTL"
 runIn "$noHost" /dev/null "$prefix/bin/zedoruru"
 [[ $status -eq 2 ]] || fail "zedoruru without CONFIG.CTL exited with $status, not 2"
 grep -q "WARNING: CONFIG.CTL is not found." <<<"$output" ||
@@ -67,7 +68,7 @@ runIn "$work" /dev/null "$lint" --version
 [[ $status -eq 0 && $output == *0.4* ]] || fail "zedoruru-lint --version: $status, $output"
 runIn "$work" /dev/null "$lint" -C "$board"
 [[ $status -eq 0 || $status -eq 1 ]] || fail "zedoruru-lint on the sample board exited with $status"
-if [[ -n $output ]] && grep -Evq '^zib\.ctl:[0-9]+:[0-9]+: (error|warning): ' <<<"$output"; then
+if [[ -n $output ]] && grep -Evq '^prefix/share/zovida/bbs/zib\.ctl:[0-9]+:[0-9]+: (error|warning): ' <<<"$output"; then
   fail "zedoruru-lint printed more than gcc lines: $output"
 fi
 runIn "$work" /dev/null "$lint" -C "$noHost"

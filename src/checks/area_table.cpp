@@ -55,6 +55,26 @@ std::optional<std::uint64_t> wholeNumberOf(std::uint64_t word) {
   return value;
 }
 
+// The value of plain digits short enough that their key is an inline one (at most nine
+// significant digits and a one-digit exponent), or nothing: for these the general key would only
+// be decoded back into this value.
+std::optional<std::uint64_t> shortPlainNumber(std::string_view text) {
+  constexpr std::size_t kMaxDigits = 9;
+  if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return value;
+}
+
+// The inline key word of a whole number, as the general key of its digits gives it.
+std::uint64_t wordOfNumber(std::uint64_t number, std::string& key) {
+  assignNumericKey(std::to_string(number), key);
+  return inlineWord(key);
+}
+
 }  // namespace
 
 std::uint64_t AreaTable::hashOf(std::uint64_t word) const {
@@ -128,20 +148,26 @@ void AreaTable::extendDense(std::uint64_t number) {
 
 EarlierLines AreaTable::holdDense(std::uint64_t number, long line) {
   std::uint32_t& first = dense_[number];
+  // The side maps are keyed by the key word, which only their rare users need.
   if (first == 0) {
     const bool aside = line >= static_cast<long>(kLineAside);
-    if (aside) firstLinesAside_.emplace(inlineWord_, line);
+    if (aside) firstLinesAside_.emplace(wordOfNumber(number, key_), line);
     first = aside ? kLineAside : static_cast<std::uint32_t>(line);
     ++denseUsed_;
     return {};
   }
-  const long firstLine = first == kLineAside ? firstLinesAside_.at(inlineWord_) : first;
-  std::vector<long>& more = laterTwins_[inlineWord_];
+  const std::uint64_t word = wordOfNumber(number, key_);
+  const long firstLine = first == kLineAside ? firstLinesAside_.at(word) : first;
+  std::vector<long>& more = laterTwins_[word];
   more.push_back(line);
   return EarlierLines{firstLine, std::span<const long>(more.data(), more.size() - 1)};
 }
 
 EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
+  if (const auto number = shortPlainNumber(areaNumber)) {
+    if (*number >= dense_.size()) extendDense(*number);
+    if (*number < dense_.size()) return holdDense(*number, line);
+  }
   assignNumericKey(areaNumber, key_);
   if (key_.size() <= kInlineBytes) {
     inlineWord_ = inlineWord(key_);

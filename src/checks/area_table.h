@@ -5,12 +5,13 @@
 // Cost per line does not grow with the number held. Whole numbers below a bound are held by
 // value in a dense array of first lines (4 bytes each), extended only while at least one in four
 // of its entries is used, so area numbers given in order cost 4 to 16 bytes each and walk the
-// memory in order. Every other value is in an open-addressing hash table that maps each
-// distinct value to the first line that held it. A slot takes 12 bytes and at most 13/16 of the
-// slots are used, so the table holds 15 to 30 bytes per distinct value, 45 at most while it
-// doubles (old and new slots side by side). Keys of up to 7 bytes (numbers of up to about ten
-// significant digits) sit in the slot itself; longer ones go to an arena. The rare later twins
-// of a value, and first lines beyond 32 bits, are kept in side maps.
+// memory in order; plain digits (up to nine) reach it by their value, with no key built. Every
+// other value is in an open-addressing hash table that maps each distinct value to the first
+// line that held it. A slot takes 12 bytes and at most 13/16 of the slots are used, so the table
+// holds 15 to 30 bytes per distinct value, 45 at most while it doubles (old and new slots side
+// by side). Keys of up to 7 bytes (numbers of up to about ten significant digits) sit in the slot
+// itself; longer ones go to an arena. The rare later twins of a value, and first lines beyond 32
+// bits, are kept in side maps.
 #pragma once
 
 #include <cstdint>

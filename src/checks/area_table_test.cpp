@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "checks/numeric_value.h"
 
 namespace zovida {
 namespace {
@@ -87,6 +91,43 @@ TEST(AreaTable, LinesBeyondThirtyTwoBits) {
   EXPECT_EQ(earlierLines(table, "6.0", kFar + 1), (std::vector<long>{kFar}));
   EXPECT_EQ(earlierLines(table, "+6", kFar + 2), (std::vector<long>{kFar, kFar + 1}));
   EXPECT_EQ(earlierLines(table, "05", kFar + 3), (std::vector<long>{7}));
+}
+
+// Plain digits take a short path into the dense range; every other form goes through the key.
+// Both must give what a plain map from keys to lines gives, as the range grows and takes over.
+TEST(AreaTable, AgreesWithAPlainMapOfKeys) {
+  std::mt19937 random(17);
+  const auto pick = [&random](unsigned count) { return random() % count; };
+  const auto areaNumber = [&]() -> std::string {
+    const std::string small = std::to_string(pick(4000));
+    switch (pick(12)) {
+      case 0:
+        return "00" + small;
+      case 1:
+        return small + ".0";
+      case 2:
+        return "+" + small;
+      case 3:
+        return std::to_string(100000000 + pick(50));  // nine digits, beyond the dense range
+      case 4:
+        return std::to_string(1000000000 + pick(50));  // ten digits: the general key
+      case 5:
+        return pick(2) == 0 ? "" : "A";
+      default:
+        return small;
+    }
+  };
+  AreaTable table;
+  std::map<std::string, std::vector<long>> linesOfKey;
+  std::string key;
+  for (long line = 1; line <= 30000; ++line) {
+    const std::string number = areaNumber();
+    assignNumericKey(number, key);
+    std::vector<long>& lines = linesOfKey[key];
+    ASSERT_EQ(earlierLines(table, number, line), lines) << number << " on line " << line;
+    lines.push_back(line);
+  }
+  EXPECT_EQ(table.distinctValues(), linesOfKey.size());
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include "checks/line_report.h"
-#include "driver/run.h"
 #include "base/text.h"
+#include "checks/line_report.h"
 
 namespace zovida {
 namespace {
@@ -13,59 +12,60 @@ constexpr std::size_t kLongestSysId = 8;
 
 // The text after the first blank of the normalized line, without its leading blanks; none when
 // the line holds no blank. Never empty, since the normalized line has no trailing blanks.
-std::optional<std::string_view> parameterValue(const Run& run) {
-  const std::string_view line = run.normalizedLine;
-  const std::size_t blank = line.find(kBlank);
+std::optional<std::string_view> parameterValue(const Line& line) {
+  const std::string_view normalized = line.normalized;
+  const std::size_t blank = normalized.find(kBlank);
   if (blank == std::string_view::npos) return std::nullopt;
-  return trimLeadingBlanks(line.substr(blank + 1));
+  return trimLeadingBlanks(normalized.substr(blank + 1));
 }
 
-// REQUIRES: part views the run's normalized line.
-long rawColumnOfPart(const Run& run, std::string_view part) {
-  return rawColumnOf(run, static_cast<std::size_t>(part.data() - run.normalizedLine.data()));
+// REQUIRES: part views line's normalized line.
+long rawColumnOfPart(const Line& line, std::string_view part) {
+  return rawColumnOf(line, static_cast<std::size_t>(part.data() - line.normalized.data()));
 }
 
 // Reports name unless an entry of kind matches it. name views the normalized line, so the
 // message shows it upper-cased.
-void requireEntry(Run& run, std::string_view label, std::string_view name, LookupKind kind) {
-  if (run.fileSystem.search(name, kind).found) return;
-  Report report = lineReport(run, ReportKind::kPathNotFound, rawColumnOfPart(run, name));
+void requireEntry(CheckContext& context, const Line& line, std::string_view label,
+                  std::string_view name, LookupKind kind) {
+  if (context.fileSystem.search(name, kind).found) return;
+  Report report = lineReport(line, ReportKind::kPathNotFound, rawColumnOfPart(line, name));
   report.label = label;
   report.value = name;
-  run.reporter().report(report);
+  context.reporter.report(report);
 }
 
 }  // namespace
 
 // Without a blank the SYSID value is the whole line, keyword included (SYSIDABCD is 9 long).
-void checkSysIdLine(Run& run) {
-  const std::string_view value = parameterValue(run).value_or(run.normalizedLine);
+void checkSysIdLine(CheckContext& context, const Line& line) {
+  const std::string_view value = parameterValue(line).value_or(line.normalized);
   if (value.size() <= kLongestSysId) return;
   // The caret stands under the first character beyond the limit.
-  Report report =
-      lineReport(run, ReportKind::kSysIdTooLong, rawColumnOfPart(run, value.substr(kLongestSysId)));
+  Report report = lineReport(line, ReportKind::kSysIdTooLong,
+                             rawColumnOfPart(line, value.substr(kLongestSysId)));
   report.value = value;
-  run.reporter().report(report);
+  context.reporter.report(report);
 }
 
-void checkTempDirLine(Run& run) {
-  if (const auto value = parameterValue(run)) {
-    requireEntry(run, "Temporary directory ", *value, LookupKind::kDirectoriesIncluded);
+void checkTempDirLine(CheckContext& context, const Line& line) {
+  if (const auto value = parameterValue(line)) {
+    requireEntry(context, line, "Temporary directory ", *value, LookupKind::kDirectoriesIncluded);
     return;
   }
-  run.reporter().report(lineReport(run, ReportKind::kTempDirWithoutValue, keywordColumn(run)));
+  context.reporter.report(lineReport(line, ReportKind::kTempDirWithoutValue, keywordColumn(line)));
 }
 
-void checkNamedFileLine(Run& run, std::string_view label) {
-  if (const auto value = parameterValue(run)) {
-    requireEntry(run, label, *value, LookupKind::kDirectoriesIncluded);
+void checkNamedFileLine(CheckContext& context, const Line& line, std::string_view label) {
+  if (const auto value = parameterValue(line)) {
+    requireEntry(context, line, label, *value, LookupKind::kDirectoriesIncluded);
   }
 }
 
 // Only the first word names the file; what follows it is not looked at.
-void checkNewFilesLine(Run& run) {
-  if (const auto value = parameterValue(run)) {
-    requireEntry(run, "File ", value->substr(0, value->find(kBlank)),
+void checkNewFilesLine(CheckContext& context, const Line& line) {
+  if (const auto value = parameterValue(line)) {
+    requireEntry(context, line, "File ", value->substr(0, value->find(kBlank)),
                  LookupKind::kOrdinaryFilesOnly);
   }
 }

@@ -5,14 +5,15 @@
 
 #include <string_view>
 
+#include "checks/check_context.h"
+#include "checks/line.h"
+
 namespace zovida {
 
-class Run;
-
-void checkSysIdLine(Run& run);
-void checkTempDirLine(Run& run);
+void checkSysIdLine(CheckContext& context, const Line& line);
+void checkTempDirLine(CheckContext& context, const Line& line);
 // label: "Welcome file ", "Goodbye file ", "News file " or "Bulletin file ".
-void checkNamedFileLine(Run& run, std::string_view label);
-void checkNewFilesLine(Run& run);
+void checkNamedFileLine(CheckContext& context, const Line& line, std::string_view label);
+void checkNewFilesLine(CheckContext& context, const Line& line);
 
 }  // namespace zovida

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "checks/check_test_support.h"
+#include "checks/checks_test_support.h"
 #include "files/posix_file_system.h"
 
 namespace zovida::harness {
@@ -213,49 +214,33 @@ TEST_F(DosPaths, TempDirAndFiles) {
   for (const auto& c : cases) expectLine(c.line, c.body);
 }
 
-// Keeps every report's fields and continues.
-class RecordingReporter : public Reporter {
- public:
-  struct Kept {
-    ReportKind kind;
-    long lineNumber;
-    long column;
-    std::string label;
-    std::string value;
-  };
-  void report(const Report& r) override {
-    kept.push_back({r.kind, r.lineNumber, r.column, std::string(r.label), std::string(r.value)});
-  }
-  void warn(Warning) override {}
-  std::vector<Kept> kept;
-};
+void checkNewsLine(CheckContext& context, const Line& line) {
+  checkNamedFileLine(context, line, "News file ");
+}
 
 TEST(ReportFields, ColumnOfTheFieldConcerned) {
   const struct {
     std::string line;
-    ReportKind kind;
-    long column;
-    std::string label;
-    std::string value;
+    Check check;
+    KeptReport report;
   } cases[] = {
-      {"  sysid   abcdefghijk   ", ReportKind::kSysIdTooLong, 19, "", "ABCDEFGHIJK"},
-      {"SYSIDABCD", ReportKind::kSysIdTooLong, 9, "", "SYSIDABCD"},
-      {"   TEMPDIR", ReportKind::kTempDirWithoutValue, 4, "", ""},
-      {" tempdir  \tnope", ReportKind::kPathNotFound, 12, "Temporary directory ", "NOPE"},
-      {"NEWS  a b", ReportKind::kPathNotFound, 7, "News file ", "A B"},
-      {"\tNEWFILES x.lst 30", ReportKind::kPathNotFound, 11, "File ", "X.LST"},
+      {"  sysid   abcdefghijk   ",
+       checkSysIdLine,
+       {ReportKind::kSysIdTooLong, 1, 19, "", "ABCDEFGHIJK", {}, 0}},
+      {"SYSIDABCD", checkSysIdLine, {ReportKind::kSysIdTooLong, 1, 9, "", "SYSIDABCD", {}, 0}},
+      {"   TEMPDIR", checkTempDirLine, {ReportKind::kTempDirWithoutValue, 1, 4, "", "", {}, 0}},
+      {" tempdir  \tnope",
+       checkTempDirLine,
+       {ReportKind::kPathNotFound, 1, 12, "Temporary directory ", "NOPE", {}, 0}},
+      {"NEWS  a b", checkNewsLine, {ReportKind::kPathNotFound, 1, 7, "News file ", "A B", {}, 0}},
+      {"\tNEWFILES x.lst 30",
+       checkNewFilesLine,
+       {ReportKind::kPathNotFound, 1, 11, "File ", "X.LST", {}, 0}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    RecordingReporter reporter;
-    runChecker(boardFolder(c.line + "\r\n"), "", "", "", &reporter);
-    ASSERT_EQ(reporter.kept.size(), 1u);
-    const auto& kept = reporter.kept[0];
-    EXPECT_EQ(kept.kind, c.kind);
-    EXPECT_EQ(kept.lineNumber, 1);
-    EXPECT_EQ(kept.column, c.column);
-    EXPECT_EQ(kept.label, c.label);
-    EXPECT_EQ(kept.value, c.value);
+    CheckBench bench;
+    bench.check(c.check, c.line);
+    EXPECT_EQ(bench.reporter.reports, std::vector<KeptReport>{c.report}) << c.line;
   }
 }
 

@@ -6,19 +6,18 @@
 
 #include <cstddef>
 
+#include "checks/line.h"
 #include "report/report.h"
 
 namespace zovida {
 
-class Run;
-
 // The 1-based column in the raw line of the normalized line's character at normalizedIndex.
-long rawColumnOf(const Run& run, std::size_t normalizedIndex);
+long rawColumnOf(const Line& line, std::size_t normalizedIndex);
 
 // The 1-based column in the raw line where the keyword (the normalized line) begins.
-inline long keywordColumn(const Run& run) { return rawColumnOf(run, 0); }
+inline long keywordColumn(const Line& line) { return rawColumnOf(line, 0); }
 
-// A report of kind on the current line; the caller adds the fields its kind needs.
-Report lineReport(const Run& run, ReportKind kind, long column);
+// A report of kind on line; the caller adds the fields its kind needs.
+Report lineReport(const Line& line, ReportKind kind, long column);
 
 }  // namespace zovida

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "driver/run.h"
+#include "checks/line_report.h"
 
 namespace zovida {
 namespace {
@@ -91,17 +91,9 @@ std::string_view trimQuotes(std::string_view name) {
 
 }  // namespace
 
-void checkMsgAreaLine(Run& run) {
-  const std::string_view rawLine = run.rawLine;
-  Reporter& reporter = run.reporter();
-  auto report = [&](ReportKind kind, long column) {
-    Report r{};
-    r.kind = kind;
-    r.lineNumber = run.lineNumber;
-    r.rawLine = rawLine;
-    r.column = column;
-    return r;
-  };
+void checkMsgAreaLine(CheckContext& context, const Line& line) {
+  const std::string_view rawLine = line.raw;
+  auto report = [&](ReportKind kind, long column) { return lineReport(line, kind, column); };
 
   Remainder remainder(rawLine);
   remainder.take(remainder.wordPiece());
@@ -109,43 +101,45 @@ void checkMsgAreaLine(Run& run) {
   const std::string_view areaNumber = remainder.word();
   const long areaColumn = remainder.column();
   remainder.take(areaNumber);
-  if (areaNumber.empty()) reporter.report(report(ReportKind::kMissingAreaNumber, areaColumn));
+  if (areaNumber.empty())
+    context.reporter.report(report(ReportKind::kMissingAreaNumber, areaColumn));
 
-  if (const EarlierLines earlier = run.areaTable.hold(areaNumber, run.lineNumber);
+  if (const EarlierLines earlier = context.areaTable.hold(areaNumber, line.number);
       earlier.first != 0) {
     Report r = report(ReportKind::kDuplicateAreaNumber, areaColumn);
     r.value = areaNumber;
     r.earlierLine = earlier.first;
     r.moreEarlierLines = earlier.more;
-    reporter.report(r);
+    context.reporter.report(r);
   }
 
   const std::string_view tag = remainder.word();
   if (tag.size() > kTagLimit) {
     // The echo line's blank and 12 characters of the tag put the caret under its 13th.
     const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(rawLine, tag);
-    reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
+    context.reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
   }
   remainder.take(tag);
 
   const std::string_view baseField = messageBaseField(remainder);
   if (baseField.empty() || baseField.front() != kQuote) {
-    reporter.report(report(ReportKind::kUnquotedMessageBase, remainder.column()));
+    context.reporter.report(report(ReportKind::kUnquotedMessageBase, remainder.column()));
   }
   remainder.take(baseField);
 
   const std::string_view boardName = boardNameOf(baseField);
-  if (!boardName.empty() && !run.hostBoards.holds(boardName)) {
+  if (!boardName.empty() && !context.hostBoards.holds(boardName)) {
     Report r = report(ReportKind::kBoardNotFound, remainder.columnOf(boardName));
     r.value = boardName;
-    reporter.report(r);
+    context.reporter.report(r);
   }
 
   const std::string_view rest = remainder.text();
   if (!rest.empty()) {
     const std::size_t surplus = surplusAfterTrailingField(rest);
     if (surplus != std::string_view::npos) {
-      reporter.report(report(ReportKind::kSurplusText, remainder.columnOf(rest.substr(surplus))));
+      context.reporter.report(
+          report(ReportKind::kSurplusText, remainder.columnOf(rest.substr(surplus))));
     }
   }
 
@@ -153,7 +147,7 @@ void checkMsgAreaLine(Run& run) {
   if (trimmedName.size() > kBoardNameLimit) {
     Report r = report(ReportKind::kLongBoardName, remainder.columnOf(boardName));
     r.count = static_cast<long>(trimmedName.size());
-    reporter.report(r);
+    context.reporter.report(r);
   }
 }
 

@@ -3,10 +3,11 @@
 // at most one further field. The line is taken apart on the raw line, so fields keep their case.
 #pragma once
 
+#include "checks/check_context.h"
+#include "checks/line.h"
+
 namespace zovida {
 
-class Run;
-
-void checkMsgAreaLine(Run& run);
+void checkMsgAreaLine(CheckContext& context, const Line& line);
 
 }  // namespace zovida

@@ -6,62 +6,42 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_test_support.h"
+#include "base/text.h"
+#include "checks/checks_test_support.h"
 
 namespace zovida {
 namespace {
 
-using harness::boardFolder;
-using harness::runChecker;
+using harness::CheckBench;
+using harness::KeptReport;
 using K = ReportKind;
 
-// What a test checks of one report.
-struct Seen {
-  ReportKind kind;
-  long line = 0;
-  std::string value;
-  long earlierLine = 0;
-  long count = 0;
-  long column = 0;
-  bool operator==(const Seen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Seen& s) {
-  return out << "{kind " << static_cast<int>(s.kind) << ", line " << s.line << ", value \""
-             << s.value << "\", earlier " << s.earlierLine << ", count " << s.count << ", column "
-             << s.column << "}";
-}
-
-class RecordingReporter : public Reporter {
- public:
-  // A duplicate report is recorded once per earlier twin that it names.
-  void report(const Report& r) override {
-    auto record = [&](long earlierLine) {
-      seen.push_back({r.kind, r.lineNumber, std::string(r.value), earlierLine, r.count, r.column});
-    };
-    record(r.earlierLine);
-    for (long line : r.moreEarlierLines) record(line);
+// The reports of the MSGAREA lines of controlFile (lines ended by CR LF). Lines of other keywords
+// are counted but not checked, as the keyword table would not hand them to this check.
+std::vector<KeptReport> reportsOf(std::string_view controlFile,
+                                  std::initializer_list<std::string_view> boards = {"General"}) {
+  CheckBench bench(boards);
+  long number = 0;
+  for (std::size_t end; (end = controlFile.find("\r\n")) != std::string_view::npos;
+       controlFile.remove_prefix(end + 2)) {
+    const std::string_view line = controlFile.substr(0, end);
+    ++number;
+    if (upperCase(line.substr(line.find_first_not_of(" \t"))).starts_with("MSGAREA")) {
+      bench.check(checkMsgAreaLine, line, number);
+    }
   }
-  void warn(Warning) override {}
-  std::vector<Seen> seen;
-};
-
-std::vector<Seen> reportsOf(std::string_view controlFile,
-                            std::initializer_list<std::string_view> boards = {"General"}) {
-  RecordingReporter recorder;
-  runChecker(boardFolder(controlFile, boards), "", {}, {}, &recorder);
-  return recorder.seen;
+  return bench.reporter.reports;
 }
 
-Seen seen(ReportKind kind, long column, std::string value = {}, long count = 0) {
-  return Seen{kind, 1, std::move(value), 0, count, column};
+KeptReport seen(ReportKind kind, long column, std::string value = {}, long count = 0) {
+  return KeptReport{kind, 1, column, {}, std::move(value), {}, count};
 }
 
 TEST(MsgAreaLine, FieldSplitting) {
   const std::string longName(26, 'n');
   const struct {
     std::string line;
-    std::vector<Seen> expected;
+    std::vector<KeptReport> expected;
   } cases[] = {
       {"MSGAREA 1 GEN \"General\"", {}},
       {"msgarea 1 gen \"General\"", {}},
@@ -110,29 +90,28 @@ TEST(MsgAreaLine, FieldSplitting) {
 
 TEST(MsgAreaLine, EmptyHostBoardListFindsNoBoard) {
   EXPECT_EQ(reportsOf("MSGAREA 1 GEN \"General\"\r\n", {}),
-            (std::vector<Seen>{seen(K::kBoardNotFound, 16, "General")}));
+            (std::vector<KeptReport>{seen(K::kBoardNotFound, 16, "General")}));
 }
 
-Seen duplicate(long line, std::string value, long earlierLine) {
-  return Seen{K::kDuplicateAreaNumber, line, std::move(value), earlierLine, 0, 9};
+KeptReport duplicate(long line, std::string value, std::vector<long> earlierLines) {
+  return KeptReport{K::kDuplicateAreaNumber, line, 9, {}, std::move(value), earlierLines, 0};
 }
 
 TEST(MsgAreaLine, DuplicateNumbersByValue) {
   const struct {
     std::string lines;
-    std::vector<Seen> expected;
+    std::vector<KeptReport> expected;
   } cases[] = {
       {"MSGAREA 7 A \"General\"\r\nMSGAREA 007 B \"General\"\r\nMSGAREA 7.0 C \"General\"\r\n",
-       {duplicate(2, "007", 1), duplicate(3, "7.0", 1), duplicate(3, "7.0", 2)}},
+       {duplicate(2, "007", {1}), duplicate(3, "7.0", {1, 2})}},
       {"MSGAREA 0 A \"General\"\r\nMSGAREA A1 B \"General\"\r\nMSGAREA 0 C \"General\"\r\n",
-       {duplicate(2, "A1", 1), duplicate(3, "0", 1), duplicate(3, "0", 2)}},
+       {duplicate(2, "A1", {1}), duplicate(3, "0", {1, 2})}},
       // An empty area number is held too, with the value 0.
       {"MSGAREA 5\r\nMSGAREA 0 A \"General\"\r\n",
-       {Seen{K::kMissingAreaNumber, 1, {}, 0, 0, 9}, Seen{K::kUnquotedMessageBase, 1, {}, 0, 0, 9},
-        duplicate(2, "0", 1)}},
+       {seen(K::kMissingAreaNumber, 9), seen(K::kUnquotedMessageBase, 9), duplicate(2, "0", {1})}},
       {"MSGAREA 1 A \"General\"\r\nSYSNAME x\r\nMSGAREA &H1 B \"General\"\r\n"
        "MSGAREA 2 C \"General\"\r\n",
-       {duplicate(3, "&H1", 1)}},
+       {duplicate(3, "&H1", {1})}},
   };
   for (const auto& c : cases) EXPECT_EQ(reportsOf(c.lines), c.expected) << c.lines;
 }
@@ -144,7 +123,7 @@ TEST(MsgAreaLine, NoCapOnTheAreaTable) {
   }
   lines += "MSGAREA 1650 T \"General\"\r\n";
   EXPECT_EQ(reportsOf(lines),
-            (std::vector<Seen>{duplicate(1600, "3", 3), duplicate(1701, "1650", 1650)}));
+            (std::vector<KeptReport>{duplicate(1600, "3", {3}), duplicate(1701, "1650", {1650})}));
 }
 
 }  // namespace

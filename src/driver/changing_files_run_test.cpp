@@ -7,15 +7,13 @@
 #include <fstream>
 
 #include "driver/run_test_support.h"
-#include "files/changing_stream_test_support.h"
+#include "files/files_test_support.h"
 #include "files/posix_file_system.h"
-#include "files/temporary_folder_test_support.h"
 
 namespace zovida::harness {
 namespace {
 
 namespace fs = std::filesystem;
-
 
 TEST(ChangingFiles, ConfigCtlShrinksWhileItIsRead) {
   TemporaryFolder folder;
@@ -25,7 +23,7 @@ TEST(ChangingFiles, ConfigCtlShrinksWhileItIsRead) {
   const PosixFileSystem real({}, folder.path().string());
   // After the first header: the version record and one board record are left.
   const std::size_t versionAndOneBoard = 5 + 23;
-  const ChangingFileSystem changing(
+  const auto changing = changingAt(
       real, "CONFIG.CTL", 2, [&] { fs::resize_file(folder.at("CONFIG.CTL"), versionAndOneBoard); });
   const RunOutcome outcome = runChecker(changing);
   EXPECT_EQ(outcome.exitCode, 0);
@@ -38,7 +36,7 @@ TEST(ChangingFiles, ControlFileGrowsWhileItIsRead) {
   folder.write("CONFIG.CTL", configCtlWithBoards({"General"}));
   folder.write("zib.ctl", "SYSOP me\r\n");
   const PosixFileSystem real({}, folder.path().string());
-  const ChangingFileSystem changing(real, "zib.ctl", 2, [&] {
+  const auto changing = changingAt(real, "zib.ctl", 2, [&] {
     std::ofstream(folder.at("zib.ctl"), std::ios::app | std::ios::binary) << "SYSNAME x\r\n;\r\n";
   });
   const RunOutcome outcome = runChecker(changing);

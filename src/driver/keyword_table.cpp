@@ -12,12 +12,12 @@ namespace {
 
 struct KeywordTest {
   std::string_view keyword;
-  void (*check)(Run&);  // nullptr: the keyword is accepted without a check
+  void (*check)(CheckContext&, const Line&);  // nullptr: the keyword is accepted without a check
 };
 
 template <const char* Label>
-void checkLabelledFile(Run& run) {
-  checkNamedFileLine(run, Label);
+void checkLabelledFile(CheckContext& context, const Line& line) {
+  checkNamedFileLine(context, line, Label);
 }
 
 constexpr char kWelcome[] = "Welcome file ";
@@ -65,14 +65,15 @@ constexpr auto kKeywords = [] {
 
 std::span<const std::string_view> keywords() { return kKeywords; }
 
-bool runKeywordChecks(Run& run, std::string_view normalizedLine) {
-  if (normalizedLine.empty()) return false;
+bool runKeywordChecks(CheckContext& context, const Line& line) {
+  const std::string_view normalized = line.normalized;
+  if (normalized.empty()) return false;
   static const ByFirstByte index;
   bool matched = false;
-  for (const KeywordTest* test : index.tests[static_cast<unsigned char>(normalizedLine.front())]) {
-    if (!normalizedLine.starts_with(test->keyword)) continue;
+  for (const KeywordTest* test : index.tests[static_cast<unsigned char>(normalized.front())]) {
+    if (!normalized.starts_with(test->keyword)) continue;
     matched = true;
-    if (test->check != nullptr) test->check(run);
+    if (test->check != nullptr) test->check(context, line);
   }
   return matched;
 }

@@ -6,14 +6,15 @@
 #include <span>
 #include <string_view>
 
+#include "checks/check_context.h"
+#include "checks/line.h"
+
 namespace zovida {
 
-class Run;
-
-// Runs, in table order, the check of every test that matches normalizedLine. Only tests whose
-// keyword begins with the line's first byte are tried, so a line costs a few comparisons.
+// Runs, in table order, the check of every test that matches line's normalized line. Only tests
+// whose keyword begins with the line's first byte are tried, so a line costs a few comparisons.
 // Returns true iff a test matched, one of an accepted keyword included.
-bool runKeywordChecks(Run& run, std::string_view normalizedLine);
+bool runKeywordChecks(CheckContext& context, const Line& line);
 
 // The keywords of the table, in table order.
 std::span<const std::string_view> keywords();

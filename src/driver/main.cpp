@@ -1,10 +1,10 @@
 // zedoruru: checks the mail door's control file in the current folder. Thin: takes the
 // command-line text, lets the host pick the front end, runs, and maps the ending to the process
 // exit code.
-
 #include <cstdio>
 #include <string>
 
+#include "base/checked_write.h"
 #include "base/run_ended.h"
 #include "base/text.h"
 #include "driver/exit_code.h"
@@ -19,6 +19,13 @@
 
 namespace {
 
+// The message of an ending that the screen cannot show, on standard error.
+void reportOnStandardError(const zovida::RunEnded& ended) {
+  if (ended.ending == zovida::Ending::kOutputFailure) {
+    std::fprintf(stderr, "zedoruru: %s\n", ended.message.c_str());
+  }
+}
+
 // One run on the given keyboard and display; returns the exit code.
 int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulatorDrives,
                zovida::Keyboard& keyboard, zovida::Display& display) {
@@ -26,15 +33,20 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
   zovida::Console console(screen, keyboard, display);
   const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
-  int exitCode = 0;
+  zovida::RunEnded outcome{zovida::Ending::kDone};
   try {
     zovida::Run run(console, fileSystem, commandLine);
     run.execute();
   } catch (const zovida::RunEnded& ended) {
-    exitCode = zovida::checkerExitCode(ended);
+    outcome = ended;
   }
-  display.runEnded(screen);
-  return exitCode;
+  try {
+    display.runEnded(screen);
+  } catch (const zovida::RunEnded& ended) {  // the final screen could not be shown
+    if (outcome.ending != zovida::Ending::kOutputFailure) outcome = ended;
+  }
+  reportOnStandardError(outcome);
+  return zovida::checkerExitCode(outcome);
 }
 
 }  // namespace
@@ -43,7 +55,13 @@ int main(int argc, char** argv) {
   zovida::holdClosedStandardDescriptors();
   const std::string commandLine = zovida::commandLineText(argc, argv);
   if (const auto text = zovida::optionText(zovida::trimLeadingBlanks(commandLine))) {
-    std::fputs(text->c_str(), stdout);
+    try {
+      zovida::writeOrEnd(stdout, *text);
+      zovida::flushOrEnd(stdout);
+    } catch (const zovida::RunEnded& failed) {
+      reportOnStandardError(failed);
+      return zovida::checkerExitCode(failed);
+    }
     return 0;
   }
   const zovida::ConfDrives emulatorDrives = zovida::readConfDrivesFromEnvironment();

@@ -1,121 +1,112 @@
 #include "driver/run.h"
 
-#include <algorithm>
-
 #include "base/text.h"
-#include "driver/keyword_table.h"
+#include "checks/restrict.h"
+#include "driver/start_up.h"
 #include "driver/usage_text.h"
-#include "report/screen_reporter.h"
 #include "screen/number_item.h"
 
 namespace zovida {
-namespace {
 
-constexpr char kTab = 9;
-
-// A name the search found but that cannot be opened as one file: a wildcard picks a file by
-// pattern, and a trailing ":" or separator names a drive or folder.
-bool namesOneFile(std::string_view name) {
-  if (name.find('*') != std::string_view::npos) return false;
-  const char last = name.back();
-  return last != ':' && last != '\\' && last != '/';
-}
-
-}  // namespace
-
-Run::Run(Console& consoleIn, const FileSystem& fileSystemIn, std::string commandLine,
-         Reporter* reporterIn)
-    : console(consoleIn),
-      fileSystem(fileSystemIn),
-      commandLineText(trimLeadingBlanks(commandLine)) {
-  if (reporterIn == nullptr) ownReporter_ = std::make_unique<ScreenReporter>(*this);
-  reporter_ = reporterIn != nullptr ? reporterIn : ownReporter_.get();
-}
+Run::Run(Console& console, const FileSystem& fileSystem, std::string commandLine)
+    : console_(console),
+      fileSystem_(fileSystem),
+      commandLineText_(trimLeadingBlanks(commandLine)),
+      reporter_(console_, savedCursor_),
+      context_{fileSystem_, hostBoards_, reporter_} {}
 
 Run::~Run() = default;
 
 void Run::execute() {
   startUp();
-  readLines();
+  try {
+    loop_.run(*controlFile_, context_, *this);
+  } catch (const ReadError& error) {
+    console_.lineEnd();
+    end(Ending::kControlFileUnreadable,
+        {"File cannot be read: ", controlFileName_, " (", error.what(), ")"});
+  }
   endOfRun();
 }
 
 void Run::end(Ending ending, std::initializer_list<std::string_view> message) {
   std::string text;
   for (std::string_view item : message) {
-    console.printText(item);
+    console_.printText(item);
     text += item;
   }
-  if (message.size() > 0) console.lineEnd();
-  closeControlFile();
+  if (message.size() > 0) console_.lineEnd();
+  controlFile_.reset();
   throw RunEnded{ending, std::move(text)};
 }
 
 void Run::startUp() {
-  console.clear();
-  console.printText(kBanner);
-  console.lineEnd();
+  console_.clear();
+  console_.printText(kBanner);
+  console_.lineEnd();
 
-  controlFileName =
-      commandLineText.empty()
-          ? fileSystem.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName
-          : commandLineText;
-  if (controlFileName.empty() || controlFileName.find('?') != std::string::npos) {
-    console.lineEnd();
-    console.printText(kUsageCommand);
-    console.lineEnd();
-    console.lineEnd();
+  controlFileName_ =
+      commandLineText_.empty()
+          ? fileSystem_.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName
+          : commandLineText_;
+  if (controlFileName_.empty() || controlFileName_.find('?') != std::string::npos) {
+    console_.lineEnd();
+    console_.printText(kUsageCommand);
+    console_.lineEnd();
+    console_.lineEnd();
     end(Ending::kUsage, {kUsageDefault});
   }
-  const SearchResult found = fileSystem.search(controlFileName, LookupKind::kOrdinaryFilesOnly);
-  if (!found.found) end(Ending::kFileNotFound, {"File not found: ", commandLineText});
+  const SearchResult found = fileSystem_.search(controlFileName_, LookupKind::kOrdinaryFilesOnly);
+  if (!found.found) end(Ending::kFileNotFound, {"File not found: ", commandLineText_});
 
-  loadHostBoardList(*this);
+  loadHostBoardList();
 
-  auto stream = namesOneFile(controlFileName) ? fileSystem.open(found.path) : nullptr;
-  if (!stream) end(Ending::kCannotOpen, {"File cannot be opened: ", controlFileName});
+  auto stream = openControlFile(fileSystem_, controlFileName_, found.path);
+  if (!stream) end(Ending::kCannotOpen, {"File cannot be opened: ", controlFileName_});
   controlFile_ = std::make_unique<ControlFileReader>(std::move(stream));
 
-  console.printText("= Reading ");
-  console.printText(upperCase(controlFileName));
-  console.printText("...");
-  savedCursor = console.cursor();
-  lineNumber = 0;
-  restrictDepth = 0;
+  console_.printText("= Reading ");
+  console_.printText(upperCase(controlFileName_));
+  console_.printText("...");
+  savedCursor_ = console_.cursor();
 }
 
-void Run::readLines() {
-  while (!controlFile_->atEnd()) {
-    controlFile_->readLine(rawLine);
-    ++lineNumber;
-    console.moveTo(savedCursor);
-    console.printText(progressCounter_.next());
-    if (rawLine.find(kTab) != std::string::npos) {
-      std::replace(rawLine.begin(), rawLine.end(), kTab, kBlank);
-    }
-    assignNormalized(rawLine, normalizedLine);
-    if (!normalizedLine.empty() && normalizedLine.front() == ';') continue;
-    if (!runKeywordChecks(*this, normalizedLine) && !normalizedLine.empty()) {
-      reporter().lineWithoutKeyword(lineNumber, rawLine, normalizedLine);
-    }
-    pollEscape();
+void Run::loadHostBoardList() {
+  try {
+    std::unique_ptr<ByteStream> file = openHostConfig(fileSystem_);
+    console_.printText("Reading message board names from CONFIG.CTL file which is ");
+    hostBoards_ = readHostConfig(std::move(file), [this] { return escapePressed(); });
+  } catch (const RunEnded& ended) {
+    if (ended.message.empty()) throw;
+    end(ended.ending, {ended.message});
   }
+  console_.printText("VELM");
+  console_.printNumber(hostBoards_.version);
+  console_.printText("format.");
+  console_.lineEnd();
+  console_.printNumber(static_cast<double>(hostBoards_.boardCount()));
+  console_.printText("message areas found.");
+  console_.lineEnd();
 }
 
-void Run::pollEscape() {
-  const auto key = console.pollKey();
-  if (key && *key == Key::plain(kEscape)) {
-    end(Ending::kAborted, {"Abort!"});
-  }
+bool Run::escapePressed() {
+  const auto key = console_.pollKey();
+  return key && *key == Key::plain(kEscape);
+}
+
+void Run::lineRead(const Line&) { console_.printItemAt(savedCursor_, progressCounter_.next()); }
+
+void Run::lineChecked(const Line&) {
+  if (escapePressed()) end(Ending::kAborted, {"Abort!"});
 }
 
 void Run::endOfRun() {
-  console.lineEnd();
-  if (restrictDepth > 0) reporter().warn(Warning::kRestrictWithoutEnd);
-  if (restrictDepth < 0) reporter().warn(Warning::kEndRestrictWithoutRestrict);
-  closeControlFile();
-  if (errorCount == 0) end(Ending::kDone, {"Done."});
-  end(Ending::kDone, {formatNumberDigits(static_cast<double>(errorCount)), " errors found."});
+  console_.lineEnd();
+  warnUnbalancedBlocks(context_, loop_.line());
+  controlFile_.reset();
+  const long errors = reporter_.errorCount();
+  if (errors == 0) end(Ending::kDone, {"Done."});
+  end(Ending::kDone, {formatNumberDigits(static_cast<double>(errors)), " errors found."});
 }
 
 }  // namespace zovida

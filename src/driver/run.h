@@ -1,70 +1,63 @@
-// Run: one run of the checker and its run-wide values. Start-up, the line loop with its keyword
-// table and ESC poll, and the end of run live here; checks are free functions that read the
-// current line from the Run and hand problems to its reporter. Every ending of the run throws
-// RunEnded; the open file is closed on the way out.
+// Run: one run of the interactive checker. It owns what the screen needs (the console, the saved
+// cursor position, the progress counter, the ESC poll) and what the checks need (the host board
+// list, the check context), and drives start-up, the line loop and the end of run. Every ending
+// of the run throws RunEnded; the open file is closed on the way out.
 #pragma once
 
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/run_ended.h"
-#include "checks/area_table.h"
+#include "checks/check_context.h"
+#include "driver/line_loop.h"
 #include "files/control_file.h"
 #include "files/file_system.h"
 #include "hostcfg/host_board_list.h"
-#include "report/report.h"
+#include "report/screen_reporter.h"
 #include "screen/console.h"
 #include "screen/number_item.h"
 
 namespace zovida {
 
-inline constexpr char kDefaultControlFileName[] = "zib.ctl";
-
-class Run {
+class Run : private LineObserver {
  public:
   // commandLineText: the program's arguments joined by single blanks (leading blanks allowed).
-  // reporter: nullptr gives the framed screen reports with their prompt.
-  Run(Console& console, const FileSystem& fileSystem, std::string commandLineText,
-      Reporter* reporter = nullptr);
-  ~Run();
+  Run(Console& console, const FileSystem& fileSystem, std::string commandLineText);
+  ~Run() override;
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
   // Runs start-up, the line loop and the end of run. Never returns: always throws RunEnded.
   [[noreturn]] void execute();
 
-  void closeControlFile() { controlFile_.reset(); }
+  const HostBoardList& hostBoards() const { return hostBoards_; }
+  long errorCount() const { return reporter_.errorCount(); }
+
+ private:
+  void startUp();
+  void loadHostBoardList();
+  // Takes one waiting key, if any; returns true iff it is ESC.
+  bool escapePressed();
+  void lineRead(const Line& line) override;
+  void lineChecked(const Line& line) override;
+  [[noreturn]] void endOfRun();
   // Prints the message's text items (when there are any) and a line end, closes the control file
   // and ends the run. The items are printed one by one, so each keeps the console's wrap rule.
   [[noreturn]] void end(Ending ending, std::initializer_list<std::string_view> message = {});
 
-  Reporter& reporter() { return *reporter_; }
-
-  Console& console;
-  const FileSystem& fileSystem;
-
-  std::string commandLineText;  // leading blanks removed
-  std::string controlFileName;
-  std::string rawLine;         // the current line, TABs turned into blanks
-  std::string normalizedLine;  // the raw line trimmed and upper-cased
-  long lineNumber = 0;
-  Cursor savedCursor;
-  int restrictDepth = 0;
-  long errorCount = 0;
-  HostBoardList hostBoards;
-  AreaTable areaTable;
-
- private:
-  void startUp();
-  void readLines();
-  void pollEscape();
-  [[noreturn]] void endOfRun();
-
-  std::unique_ptr<Reporter> ownReporter_;
-  Reporter* reporter_;
+  Console& console_;
+  const FileSystem& fileSystem_;
+  std::string commandLineText_;  // leading blanks removed
+  std::string controlFileName_;
+  Cursor savedCursor_;
+  HostBoardList hostBoards_;
+  ScreenReporter reporter_;
+  CheckContext context_;
   std::unique_ptr<ControlFileReader> controlFile_;
-  CountingNumberItem progressCounter_;  // the number item of lineNumber
+  LineLoop loop_;
+  CountingNumberItem progressCounter_;  // the number item of the line number
 };
 
 }  // namespace zovida

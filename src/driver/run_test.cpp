@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "driver/run_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -77,6 +78,55 @@ TEST(StartUp, AWildcardNameThatMatchesIsNotOpened) {
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
                                              "File cannot be opened: zib*.ctl"}));
+}
+
+// The two lines of the host board list, for a CONFIG.CTL of bytes and an empty zib.ctl.
+std::string boardListScreen(std::string_view version, std::size_t boards) {
+  return screenOf({kBanner,
+                   "Reading message board names from CONFIG.CTL file which is VELM " +
+                       std::string(version) + " format.",
+                   " " + std::to_string(boards) + " message areas found.", "= Reading ZIB.CTL...",
+                   "Done."});
+}
+
+RunOutcome runWithConfigCtl(const std::string& bytes, std::string_view keys = {}) {
+  MemoryFileSystem folder;
+  folder.addFile("CONFIG.CTL", bytes);
+  folder.addFile("zib.ctl", "");
+  return runChecker(folder, "", keys);
+}
+
+TEST(HostBoardLines, VersionAndCountAsNumberItems) {
+  const std::string board = configRecord(0x0A, "Board");
+  const struct {
+    std::string data;
+    const char* shown;
+    std::size_t boards;
+  } cases[] = {
+      {"\x02\x03", "2.3", 2},  {"\x02\x1e", "2.3", 2},
+      {"\x02\x1d", "2.29", 1}, {"\x02\x1f", "2.31", 2},
+      {"\x01\x63", "1.99", 1}, {std::string("\x00\x05", 2), ".5", 1},
+      {"\x02\x0a", "2.1", 1},  {std::string("\x03\x00", 2), "3", 2},
+      {"\x03", "3.3", 2},      {"\x02\x07\x03", "2.3", 2},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = runWithConfigCtl(board + configRecord(0xFF, c.data) + board + '\0');
+    EXPECT_EQ(outcome.finalScreen(), boardListScreen(c.shown, c.boards)) << c.shown;
+  }
+}
+
+TEST(HostBoardLines, TinyFilesShowVersionZeroAndNoBoard) {
+  for (std::string bytes :
+       {std::string(), std::string(1, '\0'), std::string("\x0a\x00\x00\x00", 4)}) {
+    EXPECT_EQ(runWithConfigCtl(bytes).finalScreen(), boardListScreen("0", 0));
+  }
+}
+
+TEST(HostBoardLines, KeysOtherThanEscAreSwallowedWhileLoading) {
+  const auto outcome = runWithConfigCtl(configCtlWithBoards({"A", "B"}), "xy");
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.hostBoards.boardCount(), 2u);
+  EXPECT_EQ(outcome.finalScreen(), boardListScreen("2.3", 2));
 }
 
 TEST(LineLoop, EmptyControlFileShowsNoCounter) {
@@ -167,6 +217,38 @@ TEST(Endings, EachCarriesTheLineItPrintedLast) {
     const auto outcome = runChecker(c.folder, c.commandLine, c.typedAhead, c.promptKeys);
     EXPECT_EQ(outcome.ending, c.ending) << c.message;
     EXPECT_EQ(outcome.endMessage, c.message);
+  }
+}
+
+// A read that fails ends the run with a message, never as the end of the file: the control
+// file with exit code 1, CONFIG.CTL with exit code 2 (as when it is missing).
+TEST(ReadFailures, ControlFileEndsTheRunWithCodeOne) {
+  const MemoryFileSystem folder = boardFolder("SYSOP a\r\nSYSOP b\r\nSYSOP c\r\n");
+  const struct {
+    std::size_t goodBytes;
+    std::string row4;
+  } cases[] = {{0, "= Reading ZIB.CTL..."}, {10, "= Reading ZIB.CTL... 1"}};
+  for (const auto& c : cases) {
+    const auto outcome = runChecker(failingAfter(folder, "ZIB.CTL", c.goodBytes));
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.ending, Ending::kControlFileUnreadable);
+    EXPECT_EQ(outcome.finalScreen(),
+              screenOf({kBanner, kVersionLine, " 1 message areas found.", c.row4,
+                        "File cannot be read: ZIB.CTL (Input/output error)"}))
+        << c.goodBytes;
+  }
+}
+
+TEST(ReadFailures, ConfigCtlEndsTheRunWithCodeTwo) {
+  const MemoryFileSystem folder = boardFolder("SYSOP a\r\n");
+  for (std::size_t goodBytes : {0u, 4u, 28u}) {
+    const auto outcome = runChecker(failingAfter(folder, "CONFIG.CTL", goodBytes));
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.ending, Ending::kConfigCtlUnreadable);
+    EXPECT_EQ(outcome.finalScreen(),
+              screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is",
+                        "WARNING: CONFIG.CTL cannot be read (Input/output error)."}))
+        << goodBytes;
   }
 }
 

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ending_request.h"
+#include "base/run_ended.h"
 #include "driver/exit_code.h"
 #include "driver/run.h"
-#include "base/ending_request.h"
-#include "screen/headless.h"
 #include "files/memory_file_system.h"
+#include "hostcfg/hostcfg_test_support.h"
 #include "keys/memory_keyboard.h"
-#include "base/run_ended.h"
+#include "screen/headless.h"
 
 namespace zovida::harness {
 
@@ -53,8 +54,7 @@ class CursorSnapshotDisplay : public SnapshotDisplay {
 // Runs the checker in folder. typedAhead keys wait from the start (any poll takes them);
 // promptKeys are given only when a prompt waits.
 inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine = "",
-                             std::string_view typedAhead = {}, std::string_view promptKeys = {},
-                             Reporter* reporter = nullptr) {
+                             std::string_view typedAhead = {}, std::string_view promptKeys = {}) {
   clearEndingRequest();
   MemoryKeyboard keyboard(typedAhead, promptKeys);
   CursorSnapshotDisplay display;
@@ -62,7 +62,7 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
   Console console(screen, keyboard, display);
   RunOutcome outcome;
   {
-    Run run(console, folder, std::move(commandLine), reporter);
+    Run run(console, folder, std::move(commandLine));
     try {
       run.execute();
     } catch (const RunEnded& ended) {
@@ -70,8 +70,8 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
       outcome.endMessage = ended.message;
       outcome.exitCode = checkerExitCode(ended);
     }
-    outcome.errorCount = run.errorCount;
-    outcome.hostBoards = run.hostBoards;
+    outcome.errorCount = run.errorCount();
+    outcome.hostBoards = run.hostBoards();
   }
   display.runEnded(screen);
   outcome.snapshots = display.snapshots();
@@ -95,28 +95,6 @@ inline std::string screenOf(const std::vector<std::string>& rows) {
 
 inline std::string screenOf(std::initializer_list<std::string_view> rows) {
   return screenOf(std::vector<std::string>(rows.begin(), rows.end()));
-}
-
-// One CONFIG.CTL record.
-inline std::string configRecord(unsigned char type, std::string_view data) {
-  std::string record(1, static_cast<char>(type));
-  record += static_cast<char>(data.size() & 0xFF);
-  record += static_cast<char>(data.size() >> 8);
-  record += data;
-  return record;
-}
-
-// A CONFIG.CTL of version 2.3 holding boards (each padded to 16 bytes with blanks, plus 4 bytes).
-inline std::string configCtlWithBoards(std::initializer_list<std::string_view> boards) {
-  std::string bytes = configRecord(0xFF, "\x02\x03");
-  for (std::string_view board : boards) {
-    std::string data(board);
-    data.resize(16, ' ');
-    data.append(4, '\0');
-    bytes += configRecord(0x0A, data);
-  }
-  bytes += '\0';
-  return bytes;
 }
 
 // A folder with a CONFIG.CTL of the given boards and a zib.ctl of the given bytes.

@@ -1,10 +1,18 @@
 // CachingFileSystem: remembers the answers of another file system's search for the length of a
 // run, so a control file that names the same paths on many lines costs one directory search per
-// distinct name, not one per line. The remembered answers are bounded in number; when the bound
-// is reached they are forgotten and searched afresh.
+// distinct name, not one per line.
+//
+// The answers kept are bounded in number and in bytes, as a searched name may be as long as a
+// line. When a new answer would pass a bound, the answers used least are forgotten first, and of
+// those the one used last: a name used on many lines stays whatever comes after it, and a run
+// that cycles through just more names than the bound still finds all but one of them kept.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "files/file_system.h"
@@ -13,20 +21,39 @@ namespace zovida {
 
 class CachingFileSystem : public FileSystem {
  public:
-  explicit CachingFileSystem(const FileSystem& inner, std::size_t capacity = 4096)
-      : inner_(inner), capacity_(capacity) {}
+  explicit CachingFileSystem(const FileSystem& inner, std::size_t capacity = 4096,
+                             std::size_t byteCapacity = std::size_t{4} << 20)
+      : inner_(inner), capacity_(capacity), byteCapacity_(byteCapacity) {}
 
   SearchResult search(std::string_view name, LookupKind kind) const override;
   std::unique_ptr<ByteStream> open(const std::string& path) const override {
     return inner_.open(path);
   }
 
+  // The bytes an answer for key takes, as counted against the bound.
+  static std::size_t bytesOf(const std::string& key, const SearchResult& answer);
+
  private:
+  struct Answer {
+    SearchResult result;
+    std::uint64_t uses = 0;
+    std::uint64_t lastUse = 0;
+  };
+  using Answers = std::unordered_map<std::string, Answer>;
+  // The order of forgetting: fewest uses first, then the latest use first.
+  using Rank = std::tuple<std::uint64_t, std::uint64_t, const std::string*>;
+  static Rank rankOf(const Answers::value_type& held);
+  void forgetOne() const;
+
   const FileSystem& inner_;
   std::size_t capacity_;
+  std::size_t byteCapacity_;
   // Keyed by the lookup kind's byte and the name.
   mutable std::string key_;
-  mutable std::unordered_map<std::string, SearchResult> answers_;
+  mutable Answers answers_;
+  mutable std::set<Rank> ranks_;
+  mutable std::uint64_t clock_ = 0;
+  mutable std::size_t bytes_ = 0;
 };
 
 }  // namespace zovida

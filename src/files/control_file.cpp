@@ -12,36 +12,55 @@ constexpr char kLf = 10;
 ControlFileReader::ControlFileReader(std::unique_ptr<ByteStream> stream)
     : stream_(std::move(stream)), buffer_(kChunk) {}
 
-bool ControlFileReader::fill() {
-  if (position_ < end_) return true;
+bool ControlFileReader::refill() {
   if (exhausted_) return false;
-  position_ = 0;
-  end_ = stream_->read(buffer_.data(), buffer_.size());
-  if (end_ == 0) exhausted_ = true;
-  return end_ > 0;
+  const std::size_t kept = end_ - lineStart_;
+  if (lineStart_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + lineStart_, kept);
+    position_ -= lineStart_;
+    lineStart_ = 0;
+    end_ = kept;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  const std::size_t got = stream_->read(buffer_.data() + end_, buffer_.size() - end_);
+  if (got == 0) {
+    exhausted_ = true;
+    return false;
+  }
+  // The one search for a Ctrl-Z in these bytes: the file ends there, and nothing after it is read.
+  char* const chunk = buffer_.data() + end_;
+  if (const void* ctrlZ = std::memchr(chunk, kCtrlZ, got)) {
+    end_ += static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - chunk);
+    exhausted_ = true;
+    return end_ > kept;
+  }
+  end_ += got;
+  return true;
 }
 
-bool ControlFileReader::atEnd() { return !fill() || buffer_[position_] == kCtrlZ; }
+bool ControlFileReader::atEnd() { return position_ == end_ && !refill(); }
 
-void ControlFileReader::readLine(std::string& line) {
-  line.clear();
-  while (fill()) {
-    const char* start = buffer_.data() + position_;
-    const std::size_t available = end_ - position_;
-    // Copy the run of ordinary bytes at once; stop at the first CR or Ctrl-Z.
-    const void* cr = std::memchr(start, kCr, available);
-    std::size_t run =
-        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : available;
-    if (const void* ctrlZ = std::memchr(start, kCtrlZ, run)) {
-      run = static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - start);
+std::span<char> ControlFileReader::readLine() {
+  lineStart_ = position_;
+  lineLength_ = 0;
+  std::size_t scanned = position_;  // bytes of the line searched for a CR so far
+  while (true) {
+    if (const void* cr = std::memchr(buffer_.data() + scanned, kCr, end_ - scanned)) {
+      lineLength_ =
+          static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.data()) - lineStart_;
+      position_ = lineStart_ + lineLength_ + 1;
+      if (position_ < end_ || refill()) {
+        if (buffer_[position_] == kLf) ++position_;
+      }
+      return lastLine();
     }
-    line.append(start, run);
-    position_ += run;
-    if (run == available) continue;
-    if (start[run] == kCtrlZ) return;  // not consumed: the end-of-file test sees it
-    ++position_;                       // the CR
-    if (fill() && buffer_[position_] == kLf) ++position_;
-    return;
+    scanned = end_ - lineStart_;  // counted from the line's start, which refill() may move
+    if (!refill()) {
+      lineLength_ = end_ - lineStart_;
+      position_ = end_;
+      return lastLine();
+    }
+    scanned += lineStart_;
   }
 }
 

@@ -8,24 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "files/changing_stream_test_support.h"
 #include "files/control_file.h"
+#include "files/file_stream.h"
+#include "files/files_test_support.h"
 #include "files/memory_file_system.h"
-#include "files/posix_file_stream.h"
-#include "files/temporary_folder_test_support.h"
 
 namespace zovida {
 namespace {
 
 namespace fs = std::filesystem;
+using harness::ChangingStream;
 using Lines = std::vector<std::string>;
 
 Lines readAll(ControlFileReader& reader) {
   Lines lines;
-  std::string line;
   while (!reader.atEnd()) {
-    reader.readLine(line);
-    lines.push_back(line);
+    const std::span<char> line = reader.readLine();
+    lines.emplace_back(line.data(), line.size());
   }
   return lines;
 }

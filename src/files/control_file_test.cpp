@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "files/trickle_stream_test_support.h"
+#include "files/files_test_support.h"
+#include "files/memory_file_system.h"
 
 namespace zovida {
 namespace {
@@ -15,10 +16,9 @@ using harness::TrickleStream;
 std::vector<std::string> readAll(const std::string& bytes, std::size_t step) {
   ControlFileReader reader(std::make_unique<TrickleStream>(bytes, step));
   std::vector<std::string> lines;
-  std::string line;
   while (!reader.atEnd()) {
-    reader.readLine(line);
-    lines.push_back(line);
+    const std::span<char> line = reader.readLine();
+    lines.emplace_back(line.data(), line.size());
   }
   return lines;
 }
@@ -58,9 +58,70 @@ TEST(ControlFileReader, ReadingRule) {
   }
 }
 
-TEST(ControlFileReader, KeepsLongLinesWhole) {
-  const std::string longLine(100000, 'x');
-  EXPECT_EQ(readAll(longLine + "\r\nB", 64 * 1024), (Lines{longLine, "B"}));
+TEST(ControlFileReader, LinesLongerThanTheBufferStayWhole) {
+  // Lengths about the 64 KiB chunk, so the line and its CR LF straddle a refill and outgrow the
+  // buffer once or twice.
+  for (const std::size_t length : {65534u, 65535u, 65536u, 65537u, 100000u, 300000u}) {
+    const std::string longLine(length, 'x');
+    for (std::size_t step : {4096u, 64u * 1024u}) {
+      EXPECT_EQ(readAll("A\r\n" + longLine + "\r\n" + longLine + "\r\nB", step),
+                (Lines{"A", longLine, longLine, "B"}))
+          << length << " step " << step;
+    }
+  }
+}
+
+TEST(ControlFileReader, LinesAreViewsThatMayBeChangedInPlace) {
+  ControlFileReader reader(std::make_unique<MemoryByteStream>("ab\r\ncd"));
+  ASSERT_FALSE(reader.atEnd());
+  const std::span<char> first = reader.readLine();
+  first[0] = 'X';
+  EXPECT_EQ(std::string(first.data(), first.size()), "Xb");
+  ASSERT_FALSE(reader.atEnd());
+  reader.readLine()[1] = 'Y';
+  EXPECT_TRUE(reader.atEnd());
+  // The last line stays, with its change, after the end-of-file test.
+  const std::span<char> last = reader.lastLine();
+  EXPECT_EQ(std::string(last.data(), last.size()), "cY");
+}
+
+// The reads go on only up to the chunk that holds the first Ctrl-Z: a stream that would fail
+// after it is never read again.
+TEST(ControlFileReader, NothingAfterTheFirstCtrlZIsRead) {
+  const std::string bytes = "A\r\nB\x1a";
+  for (std::size_t step : {1u, 2u, 64u * 1024u}) {
+    ControlFileReader reader(std::make_unique<harness::FailingStream>(
+        std::make_unique<TrickleStream>(bytes + "more", step), bytes.size()));
+    Lines lines;
+    while (!reader.atEnd()) {
+      const std::span<char> line = reader.readLine();
+      lines.emplace_back(line.data(), line.size());
+    }
+    EXPECT_EQ(lines, (Lines{"A", "B"})) << step;
+  }
+}
+
+// A read that fails is no end of the file: the lines before it come, then ReadError.
+TEST(ControlFileReader, AFailedReadThrows) {
+  const std::string bytes = "A\r\nBB\r\nC";
+  const struct {
+    std::size_t goodBytes;
+    Lines before;
+  } cases[] = {{0, {}},    {2, {}},          {3, {"A"}},      {4, {"A"}},
+               {6, {"A"}}, {7, {"A", "BB"}}, {8, {"A", "BB"}}};
+  for (const auto& c : cases) {
+    ControlFileReader reader(std::make_unique<harness::FailingStream>(
+        std::make_unique<MemoryByteStream>(bytes), c.goodBytes));
+    Lines lines;
+    EXPECT_THROW(
+        while (!reader.atEnd()) {
+          const std::span<char> line = reader.readLine();
+          lines.emplace_back(line.data(), line.size());
+        },
+        ReadError)
+        << c.goodBytes;
+    EXPECT_EQ(lines, c.before) << c.goodBytes;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/dos_path.h"
 
 #include "base/text.h"
+#include "files/dos_pattern.h"
 
 namespace zovida {
 namespace {
@@ -8,11 +9,6 @@ namespace {
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool isAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool sameLetter(char a, char b) {
-  return upperCaseByte(static_cast<unsigned char>(a)) ==
-         upperCaseByte(static_cast<unsigned char>(b));
-}
 
 }  // namespace
 
@@ -50,29 +46,7 @@ bool hasWildcard(std::string_view part) {
 bool isDotPart(std::string_view part) { return part == "." || part == ".."; }
 
 bool matchesDosPattern(std::string_view pattern, std::string_view name) {
-  if (pattern == "*.*") return true;
-  // Greedy match that backtracks to the last "*" seen: linear in practice, never exponential.
-  constexpr std::size_t kNoStar = std::string_view::npos;
-  std::size_t p = 0;
-  std::size_t n = 0;
-  std::size_t starAt = kNoStar;
-  std::size_t starMatchedUpTo = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] == '*') {
-      starAt = p++;
-      starMatchedUpTo = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || sameLetter(pattern[p], name[n]))) {
-      ++p;
-      ++n;
-    } else if (starAt != kNoStar) {
-      p = starAt + 1;
-      n = ++starMatchedUpTo;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  return DosPattern(pattern).matches(name);
 }
 
 }  // namespace zovida

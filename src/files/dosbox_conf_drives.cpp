@@ -4,10 +4,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "base/text.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
@@ -86,6 +87,13 @@ std::optional<char> driveLetter(std::string_view operand) {
   return static_cast<char>(letter);
 }
 
+// Returns true iff path starts at a root: "/", or, as a .conf written on Windows has it, "\",
+// or a drive letter, ":" and a separator.
+bool isAbsolute(std::string_view path) {
+  if (path.starts_with('/') || path.starts_with('\\')) return true;
+  return path.size() >= 3 && driveLetter(path.substr(0, 2)) && (path[2] == '\\' || path[2] == '/');
+}
+
 // The host folder that path names: "~" from home, a relative path from folder.
 Mount folderOf(char drive, const std::string& path, std::string_view home,
                std::string_view folder) {
@@ -96,7 +104,7 @@ Mount folderOf(char drive, const std::string& path, std::string_view home,
   }
   if (path.front() == '~')
     return problem("only \"~\" and \"~/\" are expanded, not \"" + path + "\"");
-  if (path.front() == '/' || folder.empty()) return Mount{drive, path, {}};
+  if (isAbsolute(path) || folder.empty()) return Mount{drive, path, {}};
   std::string joined(folder);
   if (joined.back() != '/') joined += '/';
   return Mount{drive, joined.append(path), {}};
@@ -154,8 +162,10 @@ std::optional<std::string_view> sectionName(std::string_view line) {
   return trimSpace(line.substr(1, end - 1));
 }
 
+// The folder part of path, by the host's separators (on Windows a backslash as well as "/").
 std::string folderOfFile(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
+  constexpr bool kSlashOnly = std::filesystem::path::preferred_separator == '/';
+  const std::size_t slash = path.find_last_of(kSlashOnly ? "/" : "/\\");
   if (slash == std::string::npos) return {};
   return slash == 0 ? "/" : path.substr(0, slash);
 }

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "files/posix_file_system.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida {
 namespace {
@@ -39,6 +39,8 @@ TEST(DosboxConfDrives, MountLinesMapDrives) {
       {"mount a /floppy -t FLOPPY", {{'A', "/floppy"}}},
       {"mount c /a\r\nmount d /b\r\n", {{'C', "/a"}, {'D', "/b"}}},
       {"mount c dos\nmount d ./x/../y", {{'C', "/etc/emu/dos"}, {'D', "/etc/emu/./x/../y"}}},
+      {"mount c C:\\DOS\nmount d d:/bbs\nmount e \\\\server\\bbs\nmount f c:x",
+       {{'C', "C:\\DOS"}, {'D', "d:/bbs"}, {'E', "\\\\server\\bbs"}, {'F', "/etc/emu/c:x"}}},
       // Later lines win; unmounting, CD drives, overlays and disk images map nothing.
       {"mount c /a\nmount c /b", {{'C', "/b"}}},
       {"mount c /a\nmount -u c\nmount -U c", {{'C', "/a"}}},

@@ -1,10 +1,11 @@
-#include "files/posix_file_stream.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include "files/file_stream.h"
 
 namespace zovida {
 namespace {
@@ -23,10 +24,10 @@ class PosixFileStream : public ByteStream {
       const ssize_t count = ::read(descriptor_, buffer + total, size - total);
       if (count > 0) {
         total += static_cast<std::size_t>(count);
-      } else if (count < 0 && errno == EINTR) {
-        continue;
-      } else {
+      } else if (count == 0) {
         break;
+      } else if (errno != EINTR) {
+        throw ReadError(std::strerror(errno));
       }
     }
     return total;

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <exception>
 #include <filesystem>
 #include <optional>
 
 #include "base/text.h"
 #include "files/dos_path.h"
-#include "files/posix_file_stream.h"
+#include "files/file_stream.h"
+#include "files/folder_index.h"
 
 namespace zovida {
 namespace {
@@ -49,13 +49,52 @@ std::vector<std::string> namesBelow(const std::string& root, const std::string& 
   return names;
 }
 
-bool isFolder(mode_t mode) { return S_ISDIR(mode); }
-bool isRegularFile(mode_t mode) { return S_ISREG(mode); }
-bool isFileOrFolder(mode_t mode) { return S_ISREG(mode) || S_ISDIR(mode); }
+bool isFolder(EntryKind kind) { return kind == EntryKind::kFolder; }
+bool isRegularFile(EntryKind kind) { return kind == EntryKind::kFile; }
+bool isFileOrFolder(EntryKind kind) {
+  return kind == EntryKind::kFile || kind == EntryKind::kFolder;
+}
 
-// A folder reached by the search: a root, which ".." never climbs above, and the names of the
-// folders below it.
-struct Place {
+// The kind of what path names, links followed.
+EntryKind kindAt(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return EntryKind::kOther;
+  if (S_ISREG(status.st_mode)) return EntryKind::kFile;
+  return S_ISDIR(status.st_mode) ? EntryKind::kFolder : EntryKind::kOther;
+}
+
+// The kind a directory entry tells without a look at the entry itself; links are followed later.
+EntryKind kindOfEntry(unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return EntryKind::kFile;
+    case DT_DIR:
+      return EntryKind::kFolder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+      return EntryKind::kUnknown;
+    default:
+      return EntryKind::kOther;
+  }
+}
+
+// Every entry of folder, or nothing when it cannot be read to its end.
+std::optional<FolderIndex> listFolder(const std::string& folder) {
+  DIR* const directory = ::opendir(folder.c_str());
+  if (directory == nullptr) return std::nullopt;
+  const std::unique_ptr<DIR, int (*)(DIR*)> closer(directory, ::closedir);
+  std::vector<FolderIndex::Entry> entries;
+  errno = 0;
+  while (const dirent* entry = ::readdir(directory)) {
+    entries.push_back({entry->d_name, kindOfEntry(entry->d_type)});
+  }
+  if (errno != 0) return std::nullopt;
+  return FolderIndex(std::move(entries));
+}
+
+}  // namespace
+
+struct PosixFileSystem::Place {
   std::string root;
   std::vector<std::string> below;
 
@@ -66,37 +105,7 @@ struct Place {
   }
 };
 
-// The entry of folder that pattern chooses among those that accepts() takes (links followed):
-// the exact match if any, else the first match in byte order of names. Hidden names, "." and
-// ".." never match.
-std::optional<std::string> chooseEntry(const std::string& folder, std::string_view pattern,
-                                       bool (*accepts)(mode_t)) {
-  DIR* const directory = ::opendir(folder.c_str());
-  if (directory == nullptr) return std::nullopt;
-  const std::unique_ptr<DIR, int (*)(DIR*)> closer(directory, ::closedir);
-
-  std::vector<std::string> candidates;
-  errno = 0;
-  while (const dirent* entry = ::readdir(directory)) {
-    const std::string_view name = entry->d_name;
-    if (name.front() != '.' && matchesDosPattern(pattern, name)) candidates.emplace_back(name);
-  }
-  if (errno != 0) return std::nullopt;
-
-  std::sort(candidates.begin(), candidates.end());
-  const auto exact = std::find(candidates.begin(), candidates.end(), pattern);
-  if (exact != candidates.end()) std::rotate(candidates.begin(), exact, exact + 1);
-  for (const std::string& name : candidates) {
-    struct stat status {};
-    if (::fstatat(::dirfd(directory), name.c_str(), &status, 0) == 0 && accepts(status.st_mode)) {
-      return name;
-    }
-  }
-  return std::nullopt;
-}
-
-// Moves place into the folder that part names. Returns false when there is none.
-bool enterFolder(Place& place, std::string_view part) {
+bool PosixFileSystem::enterFolder(Place& place, std::string_view part) const {
   if (part == ".") return true;
   if (part == "..") {
     if (!place.below.empty()) place.below.pop_back();
@@ -109,7 +118,14 @@ bool enterFolder(Place& place, std::string_view part) {
   return true;
 }
 
-}  // namespace
+std::optional<std::string> PosixFileSystem::chooseEntry(const std::string& folder,
+                                                        std::string_view pattern,
+                                                        FolderIndex::Accepts accepts) const {
+  const FolderIndex* const index = listings_.find(folder, listFolder);
+  if (index == nullptr) return std::nullopt;
+  return index->choose(pattern, accepts,
+                       [&](const std::string& name) { return kindAt(joinPath(folder, name)); });
+}
 
 PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
                                  const std::string& currentFolder) {
@@ -126,6 +142,13 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }
   currentBelowRoot_ = namesBelow(currentRoot_, current);
+  // DOS keeps a current folder per drive: a drive whose folder holds the current folder has it
+  // as its own; every other drive's current folder is its root.
+  for (std::size_t drive = 0; drive < driveFolders_.size(); ++drive) {
+    if (holds(driveFolders_[drive], current)) {
+      driveCurrentBelow_[drive] = namesBelow(driveFolders_[drive], current);
+    }
+  }
 }
 
 PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath) {
@@ -140,20 +163,14 @@ PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath)
 }
 
 SearchResult PosixFileSystem::search(std::string_view name, LookupKind kind) const {
-  try {
-    return searchOrThrow(name, kind);
-  } catch (const std::exception&) {  // out of memory: the search failed, like any other failure
-    return {};
-  }
-}
-
-SearchResult PosixFileSystem::searchOrThrow(std::string_view name, LookupKind kind) const {
   const DosName dosName = parseDosName(name);
   if (dosName.entry.empty() && !dosName.anyEntry) return {};
 
   Place place;
   if (dosName.drive != 0) {
-    place.root = driveFolders_[static_cast<std::size_t>(dosName.drive - 'A')];
+    const auto drive = static_cast<std::size_t>(dosName.drive - 'A');
+    place.root = driveFolders_[drive];
+    if (!dosName.fromRoot) place.below = driveCurrentBelow_[drive];
   } else {
     place.root = currentRoot_;
     if (!dosName.fromRoot) place.below = currentBelowRoot_;
@@ -166,13 +183,9 @@ SearchResult PosixFileSystem::searchOrThrow(std::string_view name, LookupKind ki
 
   // A last part "." or ".." names the folder it resolves to, which only a folder search takes.
   if (isDotPart(dosName.entry)) {
-    struct stat status {};
     enterFolder(place, dosName.entry);
     const std::string path = place.path();
-    if (kind != LookupKind::kDirectoriesIncluded || ::stat(path.c_str(), &status) != 0 ||
-        !S_ISDIR(status.st_mode)) {
-      return {};
-    }
+    if (kind != LookupKind::kDirectoriesIncluded || kindAt(path) != EntryKind::kFolder) return {};
     return SearchResult{true, std::string(dosName.entry), path};
   }
 

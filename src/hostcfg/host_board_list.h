@@ -1,8 +1,6 @@
-// The host board list: the names of the host's message boards, read from the host's binary
-// CONFIG.CTL (records of a type byte, a 16-bit little-endian length and data, closed by one zero
-// byte). Board records give names (their first 16 data bytes, trailing blanks removed; every
-// other byte kept as stored); version records set the host format version, and one below 2.3
-// stops the reading.
+// The host board list: the names of the host's message boards, as read from CONFIG.CTL
+// (hostcfg/board_list_reader.h), and the host format version. A name has at most 16 bytes; at
+// most 64 names are held.
 #pragma once
 
 #include <array>
@@ -13,9 +11,8 @@
 
 namespace zovida {
 
-class Run;
-
 inline constexpr std::size_t kHostBoardCapacity = 64;
+inline constexpr std::size_t kHostBoardNameSize = 16;
 
 class HostBoardList {
  public:
@@ -48,10 +45,5 @@ class HostBoardList {
   std::array<PackedName, kSlots> slots_ = emptySlots();  // the entries, hashed
   static std::array<PackedName, kSlots> emptySlots();
 };
-
-// Looks up config.ctl in the current folder, reads it into run.hostBoards and prints the two
-// lines of the format version and the board count. Ends the run when CONFIG.CTL is missing or
-// cannot be opened, or ESC is pressed while it is read.
-void loadHostBoardList(Run& run);
 
 }  // namespace zovida

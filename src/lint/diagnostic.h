@@ -27,11 +27,21 @@ struct Diagnostic {
 
 inline constexpr std::size_t kNamedEarlierLines = 5;
 
-// Where diagnostics go: one output document for all files of a lint run.
+// The control file that diagnostics belong to. path opens it from the folder the lint was
+// started in: the host path of the file that was read, relative when it lies below that folder,
+// else absolute. givenName is the name as given (a DOS name, in any letter case), or the stored
+// name of the default zib.ctl.
+struct LintedFile {
+  std::string path;
+  std::string givenName;
+};
+
+// Where diagnostics go: one output document for all files of a lint run. A write that fails
+// ends the lint (RunEnded, Ending::kOutputFailure).
 class DiagnosticFormat {
  public:
   virtual ~DiagnosticFormat() = default;
-  virtual void add(std::string_view file, const Diagnostic& diagnostic) = 0;
+  virtual void add(const LintedFile& file, const Diagnostic& diagnostic) = 0;
   // Called once, after the last file.
   virtual void finish() = 0;
 };

@@ -1,10 +1,14 @@
 // The output formats of the lint. Each writes one document for the whole lint run to its
 // output, text as UTF-8 through the glyph table:
 //  - gcc:  FILE:LINE:COLUMN: error: MESSAGE, one line per diagnostic ("warning:" for warnings);
-//  - json: one array of objects with file, line, column, severity, kind, message and raw_line;
+//  - json: one array of objects with file, given_name, line, column, severity, kind, message
+//          and raw_line;
 //          a repeated area number adds earlier_lines (the first few) and earlier_line_count;
 //  - tty:  the gcc line, then the line echoed and a caret under the column, as compilers show
 //          them; in colour when asked.
+// The destination decides how glyphs and file names are shown (lint/shown_text.h); JSON on a
+// terminal whose locale is not UTF-8 escapes every character beyond ASCII, and JSON never
+// carries a DEL or C1 character unescaped.
 // Output is left to the stream's buffer: nothing is flushed per diagnostic.
 #pragma once
 
@@ -14,17 +18,20 @@
 #include <string_view>
 
 #include "lint/diagnostic.h"
+#include "lint/shown_text.h"
 
 namespace zovida {
 
 enum class FormatKind { kGcc, kJson, kTty };
 
-std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output);
-std::unique_ptr<DiagnosticFormat> makeJsonFormat(std::FILE* output);
-std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour);
+std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output, Destination destination = {});
+std::unique_ptr<DiagnosticFormat> makeJsonFormat(std::FILE* output, Destination destination = {});
+std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour,
+                                                Destination destination = {});
 
-// "FILE:LINE:COLUMN: " and the severity word, shared by the gcc and tty lines.
-std::string locationOf(std::string_view file, const Diagnostic& diagnostic);
+// Appends "FILE:LINE:COLUMN: " to out; with the severity word, shared by the gcc and tty lines.
+void appendLocation(const LintedFile& file, const Diagnostic& diagnostic, Destination destination,
+                    std::string& out);
 std::string_view severityWord(Severity severity);
 
 }  // namespace zovida

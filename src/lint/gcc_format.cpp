@@ -1,41 +1,47 @@
 #include <string>
 
+#include "base/checked_write.h"
 #include "lint/formats.h"
-#include "screen/cp437.h"
 
 namespace zovida {
 namespace {
 
 class GccFormat : public DiagnosticFormat {
  public:
-  explicit GccFormat(std::FILE* output) : output_(output) {}
+  GccFormat(std::FILE* output, Destination destination)
+      : output_(output), destination_(destination) {}
 
-  void add(std::string_view file, const Diagnostic& diagnostic) override {
-    std::string line = locationOf(file, diagnostic);
-    line.append(severityWord(diagnostic.severity)).append(": ");
-    line.append(toUtf8(diagnostic.message)).append("\n");
-    std::fwrite(line.data(), 1, line.size(), output_);
+  void add(const LintedFile& file, const Diagnostic& diagnostic) override {
+    line_.clear();
+    appendLocation(file, diagnostic, destination_, line_);
+    line_.append(severityWord(diagnostic.severity)).append(": ");
+    appendShownGlyphs(diagnostic.message, destination_, line_);
+    line_ += '\n';
+    writeOrEnd(output_, line_);
   }
   void finish() override {}
 
  private:
   std::FILE* output_;
+  Destination destination_;
+  std::string line_;  // the line being written, its storage reused
 };
 
 }  // namespace
 
-std::string locationOf(std::string_view file, const Diagnostic& diagnostic) {
-  // A file name is shown as given, but never as a control sequence.
-  return withControlGlyphs(file) + ":" + std::to_string(diagnostic.line) + ":" +
-         std::to_string(diagnostic.column) + ": ";
+void appendLocation(const LintedFile& file, const Diagnostic& diagnostic, Destination destination,
+                    std::string& out) {
+  out.append(shownFileName(file.path, destination)).append(":");
+  out.append(std::to_string(diagnostic.line)).append(":");
+  out.append(std::to_string(diagnostic.column)).append(": ");
 }
 
 std::string_view severityWord(Severity severity) {
   return severity == Severity::kError ? "error" : "warning";
 }
 
-std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output) {
-  return std::make_unique<GccFormat>(output);
+std::unique_ptr<DiagnosticFormat> makeGccFormat(std::FILE* output, Destination destination) {
+  return std::make_unique<GccFormat>(output, destination);
 }
 
 }  // namespace zovida

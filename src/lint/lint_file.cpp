@@ -2,25 +2,29 @@
 
 #include "base/run_ended.h"
 #include "base/text.h"
-#include "driver/run.h"
-#include "keys/memory_keyboard.h"
+#include "checks/check_context.h"
+#include "checks/restrict.h"
+#include "driver/line_loop.h"
+#include "driver/start_up.h"
+#include "files/control_file.h"
 #include "lint/lint_reporter.h"
+#include "lint/path_from_start.h"
 #include "screen/cp437.h"
-#include "screen/headless.h"
 
 namespace zovida {
 namespace {
 
 // What the lint makes of each way a run can end; the message is for standard error.
-LintResult resultOf(const RunEnded& ended, const std::string& shownName, long found) {
+LintResult resultOf(const RunEnded& ended, const std::string& shownPath, long found) {
   switch (ended.ending) {
     case Ending::kNoConfigCtl:
     case Ending::kConfigCtlUnreadable:
       return {LintStatus::kNoHostConfig, toUtf8(ended.message)};
     case Ending::kCannotOpen:
-      return {LintStatus::kUnreadable, shownName + ": cannot be opened as one file"};
-    case Ending::kControlFileUnreadable:
+      return {LintStatus::kUnreadable, shownPath + ": cannot be opened as one file"};
     case Ending::kOutputFailure:
+      return {LintStatus::kOutputFailure, ended.message};
+    case Ending::kControlFileUnreadable:
     case Ending::kOutOfMemory:
     case Ending::kUsage:
     case Ending::kFileNotFound:
@@ -52,31 +56,35 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format, bool keywordWarnings) {
+                           DiagnosticFormat& format, bool keywordWarnings,
+                           const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
-  std::string shownName(name);
-  if (name.empty()) {
-    shownName =
-        fileSystem.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName;
-    if (shownName.empty()) {
-      return {LintStatus::kUnreadable, std::string("File not found: ") + kDefaultControlFileName};
-    }
-  } else if (std::string why = refusal(fileSystem, name); !why.empty()) {
+  const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
+  if (std::string why = refusal(fileSystem, searched); !why.empty()) {
     return {LintStatus::kUnreadable, std::move(why)};
   }
+  const SearchResult found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
+  const std::string shownPath = pathFromStart(found.path, startFolder);
 
-  LintReporter reporter(shownName, format, keywordWarnings);
-  MemoryKeyboard noKeys;
-  SnapshotDisplay unseen;
-  Screen screen;
-  Console console(screen, noKeys, unseen);
-  Run run(console, fileSystem, std::string(name), &reporter);
-  reporter.watch(run);
+  const std::string controlName = name.empty() ? found.storedName : std::string(name);
+  LintReporter reporter(LintedFile{shownPath, controlName}, format, keywordWarnings);
+  // The checker's start-up and line loop, with nothing shown and no key ever pressed.
   try {
-    run.execute();
+    const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
+    auto stream = openControlFile(fileSystem, controlName, found.path);
+    if (!stream) throw RunEnded{Ending::kCannotOpen};
+    ControlFileReader reader(std::move(stream));
+    CheckContext context{fileSystem, boards, reporter};
+    LineLoop loop;
+    LineObserver unobserved;
+    loop.run(reader, context, unobserved);
+    warnUnbalancedBlocks(context, loop.line());
+  } catch (const ReadError& error) {
+    return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + error.what() + ")"};
   } catch (const RunEnded& ended) {
-    return resultOf(ended, shownName, reporter.found());
+    return resultOf(ended, shownPath, reporter.found());
   }
+  return resultOf(RunEnded{Ending::kDone}, shownPath, reporter.found());
 }
 
 }  // namespace zovida

@@ -1,7 +1,7 @@
-// Linting one control file: the interactive checker's own run, with the LintReporter in place
-// of the screen reports and no keys, so the run answers no prompt and lists every problem in
-// the order the checker finds them. A name that cannot be one readable control file is refused
-// before the run, with a message for standard error.
+// Linting one control file: the interactive checker's start-up and line loop with no screen,
+// the LintReporter in place of the screen reports and no keys, so no prompt is asked and every
+// problem is listed in the order the checker finds them. A name that cannot be one readable control
+// file is refused before the run, with a message for standard error.
 #pragma once
 
 #include <string>
@@ -13,10 +13,11 @@
 namespace zovida {
 
 enum class LintStatus {
-  kClean,         // no problem and no warning
-  kFound,         // at least one problem or warning went to the format
-  kUnreadable,    // the control file is missing, a folder, or cannot be opened
-  kNoHostConfig,  // CONFIG.CTL is missing or cannot be read: no file can be checked
+  kClean,          // no problem and no warning
+  kFound,          // at least one problem or warning went to the format
+  kUnreadable,     // the control file is missing, a folder, or cannot be opened
+  kNoHostConfig,   // CONFIG.CTL is missing or cannot be read: no file can be checked
+  kOutputFailure,  // the output cannot be written: nothing more can be reported
 };
 
 struct LintResult {
@@ -25,9 +26,11 @@ struct LintResult {
 };
 
 // name: as given on the command line; empty for the default, zib.ctl in the current folder,
-// found as the checker finds it. Diagnostics name the file as given, or by its stored name.
+// found as the checker finds it. Diagnostics name the file that was found by its path from
+// startFolder (lint/path_from_start.h), and by the name as given or its stored name.
 // keywordWarnings: also warn about first words close to a keyword.
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view name,
-                           DiagnosticFormat& format, bool keywordWarnings = true);
+                           DiagnosticFormat& format, bool keywordWarnings = true,
+                           const std::string& startFolder = {});
 
 }  // namespace zovida

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "files/shell_test_support.h"
 #include "lint/lint_test_support.h"
 
@@ -50,11 +52,21 @@ TEST(LintFixture, GccIsTheDefaultOffATerminal) {
   EXPECT_EQ(run(kLint + "zib.ctl surplus.ctl").output, expected("gcc"));
 }
 
+// Each line of text with prefix put in front.
+std::string prefixed(const std::string& prefix, const std::string& text) {
+  std::string out;
+  for (const std::string& line : rowsOf(text)) out += prefix + line + "\n";
+  return out;
+}
+
+// After -C, file names are still paths from the folder the lint was started in.
 TEST(LintFixture, ChangesFolderFirst) {
-  const Outcome outcome =
-      run("cd / && " + kLint + "-C '" + kLintFixtureFolder + "' zib.ctl surplus.ctl");
+  const Outcome outcome = run("cd .. && " + kLint + "-C lint zib.ctl surplus.ctl");
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.output, expected("gcc"));
+  EXPECT_EQ(outcome.output, prefixed("lint/", expected("gcc")));
+  const std::string folder = std::filesystem::canonical(kLintFixtureFolder).string();
+  const Outcome fromRoot = run("cd / && " + kLint + "-C '" + folder + "' surplus.ctl");
+  EXPECT_EQ(fromRoot.output, folder.substr(1) + "/" + rowsOf(expected("gcc")).back() + "\n");
 }
 
 // On a terminal (a pseudo-terminal made by script(1), which ends lines with CR LF) the default
@@ -69,7 +81,7 @@ std::string onTerminal(const std::string& environment) {
 TEST(LintFixture, TtyOnATerminal) {
   if (const std::string problem = pseudoTerminalProblem(); !problem.empty()) FAIL() << problem;
   EXPECT_EQ(onTerminal("NO_COLOR=1"), expected("tty"));
-  const std::string coloured = onTerminal("env -u NO_COLOR");
+  const std::string coloured = onTerminal("env -u NO_COLOR TERM=xterm");
   EXPECT_NE(coloured, expected("tty"));
   EXPECT_EQ(coloured.find("zib.ctl:3:15: error:"), std::string::npos);
   EXPECT_NE(coloured.find("\x1b[1mzib.ctl:3:15: \x1b[0m\x1b[1;31merror:\x1b[0m"),

@@ -13,9 +13,11 @@ std::vector<std::string> lintArguments(int argc, char** argv);
 // Makes folder the current folder. Returns false, with errno set, when it cannot.
 bool changeFolder(const std::string& folder);
 
-// Standard output for the run, from construction to destruction: whether it is a terminal, and
-// whether that terminal shows colour escape codes as colour. A Windows console is put into
-// UTF-8 and virtual-terminal mode meanwhile; its modes are restored after.
+// Standard output for the run, from construction to destruction: whether it is a terminal,
+// whether that terminal shows colour escape codes as colour, and whether the locale's character
+// set is UTF-8 (the character type is taken from the environment; numbers never follow it). A
+// Windows console is put into UTF-8 and virtual-terminal mode meanwhile; its modes are restored
+// after.
 class LintOutput {
  public:
   LintOutput();
@@ -25,10 +27,12 @@ class LintOutput {
 
   bool terminal() const { return terminal_; }
   bool showsColour() const { return showsColour_; }
+  bool utf8() const { return utf8_; }
 
  private:
   bool terminal_ = false;
   bool showsColour_ = false;
+  bool utf8_ = true;
   // The Windows console's mode and code page before the run; unused elsewhere.
   [[maybe_unused]] unsigned long savedMode_ = 0;
   [[maybe_unused]] unsigned savedCodePage_ = 0;

@@ -1,22 +1,28 @@
 // zedoruru-lint: the checker's checks for scripts, CI and editors. Thin: parses the options,
 // changes folder, picks the format by the output, lints each file and maps the results to the
-// exit status (0 nothing found, 1 found, 2 usage error or a file that cannot be checked).
+// exit status (0 nothing found, 1 found, 2 usage error, a file that cannot be checked, or output
+// that cannot be written).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "base/checked_write.h"
+#include "base/run_ended.h"
 #include "files/caching_file_system.h"
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
+#include "lint/colour_choice.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
 #include "lint/lint_options.h"
-#include "screen/cp437.h"
+#include "lint/shown_text.h"
 
 namespace {
 
@@ -26,67 +32,63 @@ constexpr int kCannotCheck = 2;
 // Big enough that a terminal is written in few large pieces, never once per diagnostic.
 constexpr std::size_t kOutputBuffer = 1 << 16;
 
-void say(const std::string& message) {
+// Messages quote file names and options: like GNU tools' diagnostics they never carry a control
+// code, wherever standard error goes.
+void say(const std::string& message, const zovida::LintOutput& output) {
   std::fflush(stdout);
-  // Messages quote file names and options: never let them reach a terminal as control codes.
-  std::fprintf(stderr, "zedoruru-lint: %s\n", zovida::withControlGlyphs(message).c_str());
+  const std::string shown =
+      zovida::shownFileName(message, zovida::Destination{true, output.utf8()});
+  std::fprintf(stderr, "zedoruru-lint: %s\n", shown.c_str());
 }
 
-int failWith(const std::string& message) {
-  say(message);
+int failWith(const std::string& message, const zovida::LintOutput& output) {
+  say(message, output);
   return kCannotCheck;
 }
 
-bool colourWanted() {
-  const char* noColour = std::getenv("NO_COLOR");
-  return noColour == nullptr || *noColour == '\0';
-}
-
-std::unique_ptr<zovida::DiagnosticFormat> makeFormat(std::optional<zovida::FormatKind> asked,
+std::unique_ptr<zovida::DiagnosticFormat> makeFormat(const zovida::LintOptions& options,
                                                      const zovida::LintOutput& output) {
-  switch (asked.value_or(output.terminal() ? zovida::FormatKind::kTty : zovida::FormatKind::kGcc)) {
+  const zovida::Destination destination{output.terminal(), output.utf8()};
+  const auto kind = options.format.value_or(output.terminal() ? zovida::FormatKind::kTty
+                                                              : zovida::FormatKind::kGcc);
+  switch (kind) {
     case zovida::FormatKind::kGcc:
-      return zovida::makeGccFormat(stdout);
+      return zovida::makeGccFormat(stdout, destination);
     case zovida::FormatKind::kJson:
-      return zovida::makeJsonFormat(stdout);
+      return zovida::makeJsonFormat(stdout, destination);
     case zovida::FormatKind::kTty:
-      return zovida::makeTtyFormat(stdout, output.showsColour() && colourWanted());
+      return zovida::makeTtyFormat(stdout,
+                                   zovida::useColour(options.colour, output.showsColour(),
+                                                     std::getenv("NO_COLOR"), std::getenv("TERM")),
+                                   destination);
   }
   return nullptr;
 }
 
-}  // namespace
+// The folder the lint was started in, resolved as the file system resolves the folders it
+// searches; empty when it cannot be told (every path is then shown absolute).
+std::string startFolder() {
+  std::error_code error;
+  const auto folder = std::filesystem::canonical(std::filesystem::current_path(error), error);
+  try {
+    return error ? std::string() : folder.string();
+  } catch (const std::exception&) {  // a name the narrow encoding cannot hold (Windows)
+    return {};
+  }
+}
 
-int main(int argc, char** argv) {
-  zovida::holdClosedStandardDescriptors();
-  const zovida::ParsedLintOptions parsed =
-      zovida::parseLintOptions(zovida::lintArguments(argc, argv));
-  if (!parsed.error.empty()) {
-    failWith(parsed.error);
-    std::fputs("Try 'zedoruru-lint --help' for more information.\n", stderr);
-    return kCannotCheck;
-  }
-  const zovida::LintOptions& options = parsed.options;
-  if (options.help || options.version) {
-    std::fputs(std::string(options.help ? zovida::kLintUsage : zovida::kLintVersion).c_str(),
-               stdout);
-    return kNothingFound;
-  }
-  for (const std::string& folder : options.folders) {
-    if (!zovida::changeFolder(folder)) {
-      return failWith("cannot change to " + folder + ": " + std::strerror(errno));
-    }
-  }
-
-  const zovida::LintOutput output;
+// Lints every file of options to standard output; returns the exit status. Throws RunEnded
+// (Ending::kOutputFailure) when standard output cannot be written.
+int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output,
+            const std::string& start) {
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
-  const auto format = makeFormat(options.format, output);
+  const auto format = makeFormat(options, output);
   // Relative to the folder of the last -C, as every name of the command line is.
   const zovida::ConfDrives emulatorDrives =
       !options.dosboxConf           ? zovida::readConfDrivesFromEnvironment()
       : options.dosboxConf->empty() ? zovida::ConfDrives{}
                                     : zovida::readConfDrives(*options.dosboxConf);
-  for (const std::string& problem : emulatorDrives.problems) say(problem);
+  for (const std::string& problem : emulatorDrives.problems) say(problem, output);
   const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
@@ -94,16 +96,68 @@ int main(int argc, char** argv) {
   for (const std::string& file : files) {
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
-    const zovida::LintResult result =
-        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings);
-    if (result.status == zovida::LintStatus::kFound && status == kNothingFound) status = kFound;
-    if (result.status == zovida::LintStatus::kUnreadable) status = failWith(result.message);
-    if (result.status == zovida::LintStatus::kNoHostConfig) {
-      status = failWith(result.message);
-      break;
+    zovida::LintResult result =
+        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings, start);
+    switch (result.status) {
+      case zovida::LintStatus::kClean:
+        break;
+      case zovida::LintStatus::kFound:
+        if (status == kNothingFound) status = kFound;
+        break;
+      case zovida::LintStatus::kUnreadable:
+        status = failWith(result.message, output);
+        break;
+      case zovida::LintStatus::kNoHostConfig: {
+        const int failed = failWith(result.message, output);
+        format->finish();
+        zovida::flushOrEnd(stdout);
+        return failed;
+      }
+      case zovida::LintStatus::kOutputFailure:
+        throw zovida::RunEnded{zovida::Ending::kOutputFailure, std::move(result.message)};
     }
   }
   format->finish();
-  std::fflush(stdout);
+  zovida::flushOrEnd(stdout);
   return status;
+}
+
+// Writes text to standard output; returns the exit status.
+int print(std::string_view text) {
+  zovida::writeOrEnd(stdout, text);
+  zovida::flushOrEnd(stdout);
+  return kNothingFound;
+}
+
+int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& output) {
+  if (!parsed.error.empty()) {
+    failWith(parsed.error, output);
+    std::fputs("Try 'zedoruru-lint --help' for more information.\n", stderr);
+    return kCannotCheck;
+  }
+  const zovida::LintOptions& options = parsed.options;
+  if (options.help || options.version) {
+    return print(options.help ? zovida::kLintUsage : zovida::kLintVersion);
+  }
+  const std::string start = startFolder();
+  for (const std::string& folder : options.folders) {
+    if (!zovida::changeFolder(folder)) {
+      return failWith("cannot change to " + folder + ": " + std::strerror(errno), output);
+    }
+  }
+  return lintAll(options, output, start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zovida::holdClosedStandardDescriptors();
+  const zovida::LintOutput output;
+  const zovida::ParsedLintOptions parsed =
+      zovida::parseLintOptions(zovida::lintArguments(argc, argv));
+  try {
+    return lintMain(parsed, output);
+  } catch (const zovida::RunEnded& failed) {  // standard output cannot be written
+    return failWith(failed.message, output);
+  }
 }

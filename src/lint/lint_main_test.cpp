@@ -3,12 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
-#include "files/temporary_folder_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -45,14 +46,88 @@ class LintBinary : public ::testing::Test {
   TemporaryFolder folder_;
 };
 
-TEST_F(LintBinary, FileNamesNeverReachTheOutputAsControlCodes) {
+// Into a pipe a file name keeps its bytes, so the path still opens; a message on standard error
+// never carries a control code.
+TEST_F(LintBinary, FileNameBytesIntoAPipeEscapedInMessages) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
-  write("x\x1b[2J.ctl", "SYSID ABCDEFGHI\r\n");
-  const Outcome found = lint("--format=gcc \"$(printf 'x\\033[2J.ctl')\"");
+  write("x\x1b[2J\x9b.ctl", "SYSID ABCDEFGHI\r\n");
+  const Outcome found = lint("--format=gcc \"$(printf 'x\\033[2J\\233.ctl')\"");
   EXPECT_EQ(found.exitCode, 1);
-  EXPECT_TRUE(found.output.starts_with("x←[2J.ctl:1:15: error: SYSID")) << found.output;
-  const Outcome missing = lint("\"$(printf 'gone\\033]0;title\\007.ctl')\"");
-  EXPECT_EQ(missing.errors, "zedoruru-lint: File not found: gone←]0;title•.ctl\n");
+  EXPECT_TRUE(found.output.starts_with("x\x1b[2J\x9b.ctl:1:15: error: SYSID")) << found.output;
+  const Outcome missing = lint("\"$(printf 'gone\\033]0;title\\007\\302\\233.ctl')\"");
+  EXPECT_EQ(missing.errors,
+            "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\\xC2\\x9B.ctl\n");
+}
+
+// Every name is printed as the path of the file that was read, from the folder the lint was
+// started in; JSON adds the name as given.
+TEST_F(LintBinary, NamesThatOpenFromTheStartingFolder) {
+  fs::create_directories(folder_.at("dos/c/BBS"));
+  write("dos/c/BBS/CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("dos/c/BBS/Zib.Ctl", "SYSID ABCDEFGHI\r\n");
+  const std::string drive = "ZOVIDA_DRIVE_C=" + folder_.at("dos/c").string();
+  const std::string absolute = folder_.at("dos/c/BBS/Zib.Ctl").string();
+  const struct {
+    std::string arguments;
+    std::string environment;
+    std::string file;
+    std::string givenName;
+  } cases[] = {
+      {"-C dos/c/BBS", "", "dos/c/BBS/Zib.Ctl", "Zib.Ctl"},
+      {"-C dos/c/BBS ZIB.CTL", "", "dos/c/BBS/Zib.Ctl", "ZIB.CTL"},
+      {"-C dos -C c/BBS zib.ctl", "", "dos/c/BBS/Zib.Ctl", "zib.ctl"},
+      {"-C dos/c/BBS 'C:\\BBS\\ZIB.CTL'", drive, "dos/c/BBS/Zib.Ctl", "C:\\BBS\\ZIB.CTL"},
+      {"-C dos/c/BBS ../bbs/./zib.ctl", "", "dos/c/BBS/Zib.Ctl", "../bbs/./zib.ctl"},
+      {"-C dos/c/BBS ..\\\\BBS\\\\ZIB.CTL", "", "dos/c/BBS/Zib.Ctl", "..\\BBS\\ZIB.CTL"},
+  };
+  for (const auto& c : cases) {
+    const Outcome gcc = lint("--format=gcc " + c.arguments, c.environment);
+    EXPECT_EQ(
+        gcc.output,
+        c.file +
+            ":1:15: error: SYSID string is too long. Maximum length is EIGHT (8) characters!\n")
+        << c.arguments << gcc.errors;
+    const auto json =
+        nlohmann::json::parse(lint("--format=json " + c.arguments, c.environment).output);
+    EXPECT_EQ(json[0]["file"], c.file) << c.arguments;
+    EXPECT_EQ(json[0]["given_name"], c.givenName) << c.arguments;
+  }
+  // A file outside the starting folder is named by its absolute path.
+  fs::create_directories(folder_.at("elsewhere"));
+  const Outcome outside =
+      lint("--format=gcc -C ../dos/c/BBS 'C:\\BBS\\ZIB.CTL'", "cd elsewhere && " + drive);
+  EXPECT_EQ(outside.output.substr(0, outside.output.find(':', absolute.size())), absolute)
+      << outside.output << outside.errors;
+}
+
+// C:TEXT\WELCOME.TXT starts at drive C's current folder: the current folder when it lies inside
+// drive C's folder, else drive C's root.
+TEST_F(LintBinary, DriveRelativeNamesStartAtTheDrivesCurrentFolder) {
+  fs::create_directories(folder_.at("dos/c/BBS/TEXT"));
+  fs::create_directories(folder_.at("elsewhere"));
+  write("dos/c/BBS/CONFIG.CTL", configCtlWithBoards({}));
+  write("elsewhere/CONFIG.CTL", configCtlWithBoards({}));
+  write("dos/c/BBS/TEXT/WELCOME.TXT", "");
+  write("dos/c/BBS/zib.ctl", "WELCOMEFILE C:TEXT\\WELCOME.TXT\r\n");
+  const std::string drive = "ZOVIDA_DRIVE_C=" + folder_.at("dos/c").string();
+  const Outcome inside = lint("-C dos/c/BBS", drive);
+  EXPECT_EQ(inside.exitCode, 0) << inside.output << inside.errors;
+  const Outcome outside = lint("-C elsewhere 'C:\\BBS\\ZIB.CTL'", drive);
+  EXPECT_EQ(outside.exitCode, 1);
+  EXPECT_EQ(outside.output,
+            "dos/c/BBS/zib.ctl:1:13: error: Welcome file \"C:TEXT\\WELCOME.TXT\" is not found!\n");
+}
+
+// Past ten million lines the screen's number item turns to exponent form; the lint's texts
+// keep whole numbers.
+TEST_F(LintBinary, LineNumbersBeyondTenMillionAreWholeNumbers) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  write("big.ctl",
+        std::string(9999999, '\r') + "MSGAREA 1 A \"General\"\rMSGAREA 1 B \"General\"\r");
+  const Outcome outcome = lint("big.ctl");
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output,
+            "big.ctl:10000001:9: error: Area number duplicate: 1 (also on line 10000000)\n");
 }
 
 TEST_F(LintBinary, CleanFileExitsWithZero) {
@@ -178,7 +253,8 @@ TEST_F(LintBinary, MisspeltKeywordInEveryFormat) {
        "    2 |   msgarae 4 GENERAL \"General\"\n"
        "      |   ^\n"},
       {"json",
-       "[\n{\"file\":\"zib.ctl\",\"line\":2,\"column\":3,\"severity\":\"warning\","
+       "[\n{\"file\":\"zib.ctl\",\"given_name\":\"zib.ctl\",\"line\":2,\"column\":3,\"severity\":"
+       "\"warning\","
        "\"kind\":\"unknown-keyword\",\"message\":\"unknown keyword \\\"msgarae\\\"; did you "
        "mean MSGAREA?\",\"raw_line\":\"  msgarae 4 GENERAL \\\"General\\\"\"}\n]\n"},
   };

@@ -6,12 +6,20 @@ namespace zovida {
 namespace {
 
 constexpr std::string_view kFormatOption = "--format";
+constexpr std::string_view kColourOption = "--color";
 constexpr std::string_view kDosboxConfOption = "--dosbox-conf";
 
 std::optional<FormatKind> formatNamed(std::string_view name) {
   if (name == "gcc") return FormatKind::kGcc;
   if (name == "json") return FormatKind::kJson;
   if (name == "tty") return FormatKind::kTty;
+  return std::nullopt;
+}
+
+std::optional<ColourWhen> colourWhenNamed(std::string_view name) {
+  if (name == "auto") return ColourWhen::kAuto;
+  if (name == "always") return ColourWhen::kAlways;
+  if (name == "never") return ColourWhen::kNever;
   return std::nullopt;
 }
 
@@ -64,6 +72,16 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
         parsed.error = "unknown format '" + name + "': use gcc, json or tty";
         return parsed;
       }
+    } else if (argument == kColourOption || argument.starts_with("--color=")) {
+      const std::string name = argument.size() > kColourOption.size()
+                                   ? argument.substr(kColourOption.size() + 1)
+                                   : "always";
+      const std::optional<ColourWhen> when = colourWhenNamed(name);
+      if (!when) {
+        parsed.error = "unknown colour setting '" + name + "': use auto, always or never";
+        return parsed;
+      }
+      options.colour = *when;
     } else if (argument == kDosboxConfOption || argument.starts_with("--dosbox-conf=")) {
       if (argument.size() > kDosboxConfOption.size()) {
         options.dosboxConf = argument.substr(kDosboxConfOption.size() + 1);

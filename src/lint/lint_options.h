@@ -1,8 +1,9 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
-// (or --format FORMAT); --dosbox-conf=FILE (or --dosbox-conf FILE); --no-keyword-warning;
-// --help; --version; "--" ends the options. Anything else that begins with "-" is a usage
-// error.
+// (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
+// (or --dosbox-conf FILE); --no-keyword-warning; --help; --version; "--" ends the options.
+// Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
+// blanks only).
 #pragma once
 
 #include <optional>
@@ -21,6 +22,7 @@ inline constexpr std::string_view kLintUsage =
     "\n"
     "  -C DIR                 change to DIR first\n"
     "  --format=gcc|json|tty  output format (default: tty on a terminal, gcc otherwise)\n"
+    "  --color=WHEN           colour the tty format: auto (the default), always or never\n"
     "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
     "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
@@ -28,14 +30,18 @@ inline constexpr std::string_view kLintUsage =
     "  --version              show the version\n"
     "\n"
     "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
-    "missing or a control file that cannot be read.\n"
-    "Colour (tty format on a terminal) is off when NO_COLOR is set.\n";
+    "missing, a control file that cannot be read, or output that cannot be written.\n"
+    "With --color=auto the tty format is in colour on a terminal, unless NO_COLOR is set\n"
+    "or TERM is dumb.\n";
 
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 
+enum class ColourWhen { kAuto, kAlways, kNever };
+
 struct LintOptions {
-  std::vector<std::string> folders;       // from -C, in order
-  std::optional<FormatKind> format;       // unset: chosen by the output
+  std::vector<std::string> folders;  // from -C, in order
+  std::optional<FormatKind> format;  // unset: chosen by the output
+  ColourWhen colour = ColourWhen::kAuto;
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
   bool keywordWarnings = true;            // warn about misspelt keywords
   std::vector<std::string> files;         // empty: the default control file

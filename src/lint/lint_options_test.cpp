@@ -28,6 +28,21 @@ TEST(LintOptions, Accepted) {
     EXPECT_EQ(parsed.options.files, c.files);
   }
   EXPECT_TRUE(parseLintOptions({"x", "--help"}).options.help);
+  const struct {
+    std::vector<std::string> arguments;
+    ColourWhen colour;
+  } colours[] = {
+      {{}, ColourWhen::kAuto},
+      {{"--color=never"}, ColourWhen::kNever},
+      {{"--color=always"}, ColourWhen::kAlways},
+      {{"--color=never", "--color=auto"}, ColourWhen::kAuto},
+      {{"--color"}, ColourWhen::kAlways},
+  };
+  for (const auto& c : colours) {
+    const ParsedLintOptions parsed = parseLintOptions(c.arguments);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.colour, c.colour);
+  }
   EXPECT_EQ(parseLintOptions({}).options.dosboxConf, std::nullopt);
   EXPECT_EQ(parseLintOptions({"--dosbox-conf", "a b.conf"}).options.dosboxConf, "a b.conf");
   EXPECT_EQ(parseLintOptions({"--dosbox-conf=x", "--dosbox-conf="}).options.dosboxConf, "");
@@ -47,6 +62,9 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--format"}, "option '--format' needs a format: gcc, json or tty"},
       {{"--format=xml"}, "unknown format 'xml': use gcc, json or tty"},
       {{"--format="}, "unknown format '': use gcc, json or tty"},
+      {{"--color=yes"}, "unknown colour setting 'yes': use auto, always or never"},
+      {{"--color="}, "unknown colour setting '': use auto, always or never"},
+      {{"--colour"}, "unknown option '--colour'"},
       {{"--dosbox-conf"}, "option '--dosbox-conf' needs a file"},
       {{""}, "a file name is empty"},
       {{"a.ctl", "  "}, "a file name is empty"},

@@ -9,9 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/run_test_support.h"
+#include "files/files_test_support.h"
+#include "files/shell_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"
-#include "files/shell_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -57,6 +58,27 @@ TEST(LintParity, SameProblemsInTheSameOrderInProcess) {
     EXPECT_EQ(listed, shownByChecker(checker.snapshots, controlFile, lineCount(controlFile)))
         << file;
     EXPECT_EQ(result.status, listed.empty() ? LintStatus::kClean : LintStatus::kFound);
+  }
+}
+
+// A read that fails is reported for the file concerned: the control file as a file that
+// cannot be checked, CONFIG.CTL as no host configuration at all.
+TEST(LintReadFailures, AreReportedNotTakenForTheEndOfTheFile) {
+  const MemoryFileSystem folder = lintFixture();
+  const struct {
+    const char* failing;
+    LintStatus status;
+    std::string message;
+  } cases[] = {
+      {"ZIB.CTL", LintStatus::kUnreadable, "ZIB.CTL: cannot be read (Input/output error)"},
+      {"CONFIG.CTL", LintStatus::kNoHostConfig,
+       "WARNING: CONFIG.CTL cannot be read (Input/output error)."},
+  };
+  for (const auto& c : cases) {
+    CollectingFormat lint;
+    const LintResult result = lintControlFile(failingAfter(folder, c.failing, 40), "zib.ctl", lint);
+    EXPECT_EQ(result.status, c.status) << c.failing;
+    EXPECT_EQ(result.message, c.message);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "lint/lint_reporter.h"
 
-#include "driver/run.h"
 #include "lint/keyword_suggestion.h"
 #include "lint/lint_message.h"
 
@@ -11,8 +10,8 @@ void LintReporter::report(const Report& report) {
   ++found_;
 }
 
-void LintReporter::warn(Warning warning) {
-  format_.add(file_, diagnosticOf(warning, run_->lineNumber, run_->rawLine));
+void LintReporter::warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) {
+  format_.add(file_, diagnosticOf(warning, lastLineNumber, lastRawLine));
   ++found_;
 }
 

@@ -4,37 +4,31 @@
 // line read, where the imbalance is known.
 #pragma once
 
-#include <string>
 #include <string_view>
+#include <utility>
 
 #include "lint/diagnostic.h"
 #include "report/report.h"
 
 namespace zovida {
 
-class Run;
-
 class LintReporter : public Reporter {
  public:
   // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
-  LintReporter(std::string_view file, DiagnosticFormat& format, bool keywordWarnings = true)
-      : file_(file), format_(format), keywordWarnings_(keywordWarnings) {}
-
-  // REQUIRES: called before the run starts; run outlives its use.
-  void watch(const Run& run) { run_ = &run; }
+  LintReporter(LintedFile file, DiagnosticFormat& format, bool keywordWarnings = true)
+      : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
 
   void report(const Report& report) override;
-  void warn(Warning warning) override;
+  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
   void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
                           std::string_view normalizedLine) override;
 
   long found() const { return found_; }
 
  private:
-  std::string file_;
+  LintedFile file_;
   DiagnosticFormat& format_;
   bool keywordWarnings_;
-  const Run* run_ = nullptr;
   long found_ = 0;
 };
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "base/checked_write.h"
 #include "lint/formats.h"
-#include "screen/cp437.h"
 
 namespace zovida {
 namespace {
@@ -21,37 +21,46 @@ constexpr Palette kPlain{};
 //         | ^
 class TtyFormat : public DiagnosticFormat {
  public:
-  TtyFormat(std::FILE* output, bool colour)
-      : output_(output), palette_(colour ? kColours : kPlain) {}
+  TtyFormat(std::FILE* output, Destination destination, bool colour)
+      : output_(output), destination_(destination), palette_(colour ? kColours : kPlain) {}
 
-  void add(std::string_view file, const Diagnostic& d) override {
+  void add(const LintedFile& file, const Diagnostic& d) override {
     const Palette& p = palette_;
-    std::string text;
-    text.append(p.bold).append(locationOf(file, d)).append(p.reset);
+    std::string& text = text_;
+    text.assign(p.bold);
+    appendLocation(file, d, destination_, text);
+    text.append(p.reset);
     text.append(d.severity == Severity::kError ? p.error : p.warning);
     text.append(severityWord(d.severity)).append(":").append(p.reset).append(" ");
-    text.append(p.bold).append(toUtf8(d.message)).append(p.reset).append("\n");
+    text.append(p.bold);
+    appendShownGlyphs(d.message, destination_, text);
+    text.append(p.reset).append("\n");
 
     std::string number = std::to_string(d.line);
     const std::size_t width = std::max(kGutterDigits, number.size());
     number.insert(0, width - number.size(), ' ');
-    text.append(number).append(" | ").append(toUtf8(d.rawLine)).append("\n");
+    text.append(number).append(" | ");
+    appendShownGlyphs(d.rawLine, destination_, text);
+    text.append("\n");
     text.append(width, ' ').append(" | ");
     text.append(static_cast<std::size_t>(std::max(d.column - 1, 0L)), ' ');
     text.append(p.caret).append("^").append(p.reset).append("\n");
-    std::fwrite(text.data(), 1, text.size(), output_);
+    writeOrEnd(output_, text);
   }
   void finish() override {}
 
  private:
   std::FILE* output_;
+  Destination destination_;
   Palette palette_;
+  std::string text_;  // the diagnostic being written, its storage reused
 };
 
 }  // namespace
 
-std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour) {
-  return std::make_unique<TtyFormat>(output, colour);
+std::unique_ptr<DiagnosticFormat> makeTtyFormat(std::FILE* output, bool colour,
+                                                Destination destination) {
+  return std::make_unique<TtyFormat>(output, destination, colour);
 }
 
 }  // namespace zovida

@@ -57,7 +57,8 @@ class Reporter {
   virtual ~Reporter() = default;
   // Shows one problem. Returns when the check is to go on; may end the run (throws RunEnded).
   virtual void report(const Report& report) = 0;
-  virtual void warn(Warning warning) = 0;
+  // Shows an end-of-run warning, placed at the last line read (its number and raw line).
+  virtual void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) = 0;
   // A line, neither empty nor a comment, that no keyword test matched. The checker says
   // nothing about such lines, since the door knows keywords the checker does not test.
   virtual void lineWithoutKeyword(long /*lineNumber*/, std::string_view /*rawLine*/,

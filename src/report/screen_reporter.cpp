@@ -4,7 +4,6 @@
 
 #include "base/run_ended.h"
 #include "base/text.h"
-#include "driver/run.h"
 #include "report/report_text.h"
 
 namespace zovida {
@@ -126,11 +125,11 @@ bool isContinue(const std::optional<Key>& key) {
 
 }  // namespace
 
-void finishErrorReport(Run& run) {
-  Console& console = run.console;
+void ScreenReporter::finishErrorReport() {
+  Console& console = console_;
   console.printText(kSeparatorLine);
   console.lineEnd();
-  ++run.errorCount;
+  ++errorCount_;
   console.moveTo(Cursor{kPromptRow, 1});
   console.printText("<C>ontinue, <S>top? ");
   // No key can ever come (input closed) counts as Stop.
@@ -140,13 +139,12 @@ void finishErrorReport(Run& run) {
       console.moveTo(Cursor{row, 1});
       console.printText(blanks);
     }
-    console.moveTo(run.savedCursor);
+    console.moveTo(savedCursor_);
     return;
   }
   console.printText("S");
   console.lineEnd();
   console.lineEnd();
-  run.closeControlFile();
   throw RunEnded{Ending::kStopped};
 }
 
@@ -155,16 +153,16 @@ void ScreenReporter::report(const Report& report) {
   const long times =
       report.kind == ReportKind::kDuplicateAreaNumber ? report.earlierLineCount() : 1;
   for (long i = 0; i < times; ++i) {
-    Lines out(run_.console);
+    Lines out(console_);
     printReport(out, report);
-    finishErrorReport(run_);
+    finishErrorReport();
   }
 }
 
-void ScreenReporter::warn(Warning warning) {
-  run_.console.printText(
+void ScreenReporter::warn(Warning warning, long, std::string_view) {
+  console_.printText(
       std::string(report_text::kWarningPrefix).append(report_text::warningText(warning)));
-  run_.console.lineEnd();
+  console_.lineEnd();
 }
 
 }  // namespace zovida

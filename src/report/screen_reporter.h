@@ -1,15 +1,14 @@
 // ScreenReporter: every report as its framed block of exact screen lines, closed by
 // finishErrorReport, which draws the closing separator line, counts the report and asks
-// Continue or Stop on row 23.
+// Continue or Stop on row 23. A duplicate area number is one framed report per earlier twin.
 #pragma once
 
 #include <string>
 
 #include "report/report.h"
+#include "screen/console.h"
 
 namespace zovida {
-
-class Run;
 
 // 79 characters of code 196 (the box-drawing horizontal line), not 80.
 inline const std::string kSeparatorLine(79, '\xC4');
@@ -18,18 +17,27 @@ inline constexpr int kPromptRow = 23;
 inline constexpr int kFirstCleanRow = 5;
 inline constexpr int kCleanWidth = 79;
 
-// Closes a report: the separator line, the count, the prompt. Returns on Continue with the
-// cursor at the saved cursor position; on any other answer prints "S" and ends the run.
-void finishErrorReport(Run& run);
-
 class ScreenReporter : public Reporter {
  public:
-  explicit ScreenReporter(Run& run) : run_(run) {}
+  // savedCursor: the place after the reading notice, where Continue puts the cursor back; it is
+  // recorded by the run after the reporter is made, so it is held by reference.
+  ScreenReporter(Console& console, const Cursor& savedCursor)
+      : console_(console), savedCursor_(savedCursor) {}
   void report(const Report& report) override;
-  void warn(Warning warning) override;
+  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
+
+  // The error count: the reports closed so far.
+  long errorCount() const { return errorCount_; }
 
  private:
-  Run& run_;
+  // Closes a report: the separator line, the count, the prompt. Returns on Continue with the
+  // cursor at the saved cursor position; on any other answer prints "S" and ends the run
+  // (Ending::kStopped).
+  void finishErrorReport();
+
+  Console& console_;
+  const Cursor& savedCursor_;
+  long errorCount_ = 0;
 };
 
 }  // namespace zovida

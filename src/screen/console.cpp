@@ -39,6 +39,12 @@ void Console::lineEnd() {
   afterOutput();
 }
 
+void Console::printItemAt(Cursor position, std::string_view item) {
+  beforeOutput();
+  screen_.printItemAt(position, item);
+  afterOutput();
+}
+
 std::optional<Key> Console::pollKey() {
   beforeOutput();
   auto key = keyboard_.poll();

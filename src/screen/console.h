@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "screen/display.h"
 #include "keys/keyboard.h"
+#include "screen/display.h"
 #include "screen/screen.h"
 
 namespace zovida {
@@ -23,6 +23,8 @@ class Console {
   void printText(std::string_view bytes);
   void printNumber(double value);
   void lineEnd();
+  // moveTo(position) and printText(item) as one output (Screen::printItemAt).
+  void printItemAt(Cursor position, std::string_view item);
 
   // Takes one waiting key without waiting.
   std::optional<Key> pollKey();

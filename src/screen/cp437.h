@@ -16,6 +16,15 @@ char32_t glyphCodePoint(unsigned char byte);
 
 // Returns bytes shown as glyphs, as UTF-8.
 std::string toUtf8(std::string_view bytes);
+// Appends bytes shown as glyphs, as UTF-8, to out: the same text as toUtf8, without a new string.
+void appendUtf8(std::string_view bytes, std::string& out);
+
+// The room writeUtf8 needs for count bytes: the longest glyph takes 3, and each glyph is copied
+// as 4 bytes.
+constexpr std::size_t utf8Room(std::size_t count) { return 3 * count + 1; }
+// Writes bytes shown as glyphs, as UTF-8, at target, which has utf8Room(bytes.size()) bytes;
+// returns the end of what it wrote.
+char* writeUtf8(std::string_view bytes, char* target);
 
 // Returns bytes with only the control codes (C0 and DEL) shown as their glyphs and every other
 // byte kept: for host names such as file names, which are already in the terminal's encoding

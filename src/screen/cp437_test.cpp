@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <random>
+#include <string>
+
 namespace zovida {
 namespace {
 
@@ -33,6 +36,26 @@ TEST(Cp437, UpperHalfMatchesTheStandardTable) {
     EXPECT_EQ(glyphUtf8(static_cast<unsigned char>(b)), std::string(out, outPtr)) << b;
   }
   iconv_close(converter);
+}
+
+// Text is converted eight bytes at a time where it can be: it must give the glyphs of its bytes
+// one by one, wherever the bytes that are not their own glyphs stand.
+TEST(Cp437, TextGivesTheGlyphsOfItsBytesInTurn) {
+  std::mt19937 random(437);
+  for (int round = 0; round < 5000; ++round) {
+    // Mostly printable ASCII, with any byte now and then, so that runs of eight hold one.
+    std::string bytes;
+    const std::size_t length = random() % 40;
+    for (std::size_t i = 0; i < length; ++i) {
+      bytes += static_cast<char>(random() % 8 == 0 ? random() : ' ' + random() % 95);
+    }
+    std::string expected;
+    for (char byte : bytes) expected += glyphUtf8(static_cast<unsigned char>(byte));
+    ASSERT_EQ(toUtf8(bytes), expected);
+    std::string appended = "kept";
+    appendUtf8(bytes, appended);
+    ASSERT_EQ(appended, "kept" + expected);
+  }
 }
 
 }  // namespace

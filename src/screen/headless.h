@@ -7,28 +7,50 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "screen/cp437.h"
 #include "screen/display.h"
 #include "screen/screen.h"
 
 namespace zovida {
 
-// Returns the 25 rows of screen as UTF-8 glyphs, trailing blanks removed, each ended by "\n".
-std::string snapshotText(const Screen& screen);
+// How a snapshot shows its glyphs: as UTF-8, or, for a terminal whose locale is not UTF-8, as
+// ASCII look-alikes (the bytes of UTF-8 glyphs would reach it as C1 control codes).
+enum class SnapshotGlyphs { kUtf8, kAscii };
 
-// Writes each snapshot to output as it is taken, or, without an output, collects them.
+// Returns the 25 rows of screen as glyphs, trailing blanks removed, each ended by "\n".
+std::string snapshotText(const Screen& screen, SnapshotGlyphs glyphs = SnapshotGlyphs::kUtf8);
+
+// The room writeSnapshot needs: the glyphs of every cell and each row's "\n".
+inline constexpr std::size_t kSnapshotRoom = kScreenRows * (utf8Room(kScreenColumns) + 1);
+// Writes the text of snapshotText(screen, glyphs) at target (kSnapshotRoom bytes); returns its
+// end.
+char* writeSnapshot(const Screen& screen, SnapshotGlyphs glyphs, char* target);
+
+// Writes each snapshot to output as it is taken, or, without an output, collects them. A write
+// that fails ends the run (RunEnded, Ending::kOutputFailure); nothing is written after it.
 class SnapshotDisplay : public Display {
  public:
-  explicit SnapshotDisplay(std::FILE* output = nullptr) : output_(output) {}
+  explicit SnapshotDisplay(std::FILE* output = nullptr,
+                           SnapshotGlyphs glyphs = SnapshotGlyphs::kUtf8)
+      : output_(output),
+        glyphs_(glyphs),
+        buffer_(output != nullptr ? kSeparator.size() + kSnapshotRoom : 0) {}
   void beforeKeyWait(const Screen& screen) override { take(screen); }
   void runEnded(const Screen& screen) override { take(screen); }
   const std::vector<std::string>& snapshots() const { return snapshots_; }
 
  private:
+  static constexpr std::string_view kSeparator = "\f\n";
+
   void take(const Screen& screen);
   std::FILE* output_;
+  SnapshotGlyphs glyphs_;
   std::size_t taken_ = 0;
+  bool failed_ = false;
+  std::vector<char> buffer_;  // the separator and the snapshot being written
   std::vector<std::string> snapshots_;
 };
 

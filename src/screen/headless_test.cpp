@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
+
+#include "screen/cp437.h"
 
 namespace zovida {
 namespace {
@@ -15,6 +18,33 @@ TEST(Headless, SnapshotIs25LinesOfGlyphsWithoutTrailingBlanks) {
   screen.moveTo(Cursor{25, 1});
   screen.printText(std::string("\0\0x\0\0", 5));
   EXPECT_EQ(snapshotText(screen), "A─☺\n" + std::string(23, '\n') + "  x\n");
+  EXPECT_EQ(snapshotText(screen, SnapshotGlyphs::kAscii),
+            "A-?\n" + std::string(23, '\n') + "  x\n");
+}
+
+// Rows are trimmed eight cells at a time: the snapshot must be that of the plain rule, rows
+// trimmed of blanks and NULs one cell at a time and shown glyph by glyph.
+TEST(Headless, SnapshotFollowsThePlainRuleOnAnyRows) {
+  std::mt19937 random(25);
+  const char cells[] = {' ', ' ', ' ', '\0', 'x', '\xC4', '\x01'};
+  for (int round = 0; round < 200; ++round) {
+    Screen screen;
+    std::string expected;
+    for (int row = 1; row <= kScreenRows; ++row) {
+      std::string bytes(kScreenColumns, ' ');
+      for (std::size_t i = random() % (kScreenColumns + 1); i < bytes.size(); ++i) {
+        bytes[i] = cells[random() % sizeof cells];
+      }
+      if (random() % 3 == 0) bytes.replace(random() % kScreenColumns, 1, 1, 'y');
+      screen.moveTo(Cursor{row, 1});
+      screen.printText(bytes.substr(0, kScreenColumns - 1));
+      std::string_view kept(bytes.data(), kScreenColumns - 1);
+      while (!kept.empty() && (kept.back() == ' ' || kept.back() == '\0')) kept.remove_suffix(1);
+      for (char byte : kept) expected += glyphUtf8(static_cast<unsigned char>(byte));
+      expected += '\n';
+    }
+    ASSERT_EQ(snapshotText(screen), expected);
+  }
 }
 
 TEST(Headless, SnapshotsAreSeparatedByAFormFeedLine) {

@@ -1,5 +1,6 @@
 #include "screen/number_item.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@ namespace zovida {
 namespace {
 
 constexpr int kSignificantDigits = 7;
+constexpr long kSevenDigitsEnd = 10'000'000;
 
 // The value's decimal digits (without leading zeros) and the power of ten of the first one,
 // rounded half up to at most 7 significant digits, trailing zeros dropped.
@@ -86,11 +88,50 @@ std::string formatNumberDigits(double value) {
   return text.append(fixed ? fixedForm(d) : exponentForm(d));
 }
 
+CountingNumberItem::CountingNumberItem(long last) : value_(last) {
+  if (value_ >= kSevenDigitsEnd) {
+    makeExponentItem();
+  } else {
+    length_ = formatWholeNumberItem(static_cast<double>(value_), item_);
+  }
+}
+
+void CountingNumberItem::makeExponentItem() {
+  // The value has d digits; its 7 significant ones, rounded half up, count units of 10^(d-7).
+  long unit = 1;
+  int exponent = kSignificantDigits - 1;
+  for (long rest = value_ / kSevenDigitsEnd; rest > 0; rest /= 10) {
+    unit *= 10;
+    ++exponent;
+  }
+  long digits = (value_ + unit / 2) / unit;
+  nextChange_ = (digits + 1) * unit - unit / 2;
+  if (digits == kSevenDigitsEnd) {  // rounded up to the next power of ten
+    digits /= 10;
+    ++exponent;
+  }
+  while (digits % 10 == 0) digits /= 10;
+  char text[8];
+  const auto end = std::to_chars(text, text + sizeof text, digits).ptr;
+  char* p = item_;
+  *p++ = ' ';
+  *p++ = text[0];
+  if (end - text > 1) {
+    *p++ = '.';
+    p = std::copy(text + 1, end, p);
+  }
+  *p++ = 'E';
+  *p++ = '+';
+  p = std::to_chars(p, item_ + sizeof item_, exponent).ptr;
+  *p++ = ' ';
+  length_ = static_cast<std::size_t>(p - item_);
+}
+
 std::string_view CountingNumberItem::next() {
   ++value_;
-  if (value_ >= 1e7) {
-    general_ = formatNumberItem(value_);
-    return general_;
+  if (value_ >= kSevenDigitsEnd) {
+    if (value_ >= nextChange_) makeExponentItem();
+    return std::string_view(item_, length_);
   }
   // item_ is " digits "; carry through the nines, growing by one digit at 10, 100, ...
   std::size_t i = length_ - 2;

@@ -19,18 +19,25 @@ std::string formatNumberItem(double value);
 // counter prints one for every line.
 std::size_t formatWholeNumberItem(double value, char* buffer);
 
-// The number items of 1, 2, 3, ... in turn, each made from the one before by adding 1 to its
-// digits: the progress counter shows one for every line of the control file.
+// The number items of 1, 2, 3, ... in turn, each made from the one before: the progress counter
+// shows one for every line of the control file. Up to 7 digits, 1 is added to the digits; beyond,
+// the item in exponent form stays the same over a run of values (10 of them from 10^7 on, 100
+// from 10^8 on), so it is made anew only where the rounded digits change.
 class CountingNumberItem {
  public:
+  // The first call to next() gives the item of last + 1. REQUIRES: last >= 0.
+  explicit CountingNumberItem(long last = 0);
   // Advances to the next whole number and returns its number item (valid until the next call).
   std::string_view next();
 
  private:
-  double value_ = 0;
-  char item_[16] = {' ', '0', ' '};
-  std::size_t length_ = 3;
-  std::string general_;  // the item of a value beyond 7 digits
+  // Makes the item of value_ >= 10^7 and the first value whose item differs.
+  void makeExponentItem();
+
+  long value_ = 0;
+  char item_[16] = {};
+  std::size_t length_ = 0;
+  long nextChange_ = 0;  // beyond 7 digits: the first value whose item is not item_
 };
 
 }  // namespace zovida

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 namespace zovida {
 namespace {
 
@@ -42,6 +45,21 @@ TEST(NumberItem, CountingAgreesWithTheGeneralForm) {
   CountingNumberItem counter;
   for (long n = 1; n <= 20000; ++n) {
     ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
+  }
+}
+
+// Beyond 7 digits the counter makes its item anew only where the rounded digits change: every
+// value must still get the general form, across the powers of ten and the round-ups to them.
+TEST(NumberItem, CountingInExponentFormAgreesWithTheGeneralForm) {
+  std::mt19937_64 random(7);
+  std::vector<long> starts = {9'999'000, 12'344'990, 99'998'000, 999'998'000, 9'999'998'000};
+  for (int i = 0; i < 20; ++i)
+    starts.push_back(10'000'000 + static_cast<long>(random() % (1L << 40)));
+  for (long start : starts) {
+    CountingNumberItem counter(start);
+    for (long n = start + 1; n <= start + 3000; ++n) {
+      ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
+    }
   }
 }
 

@@ -10,6 +10,7 @@ namespace zovida {
 Screen::Screen() { clear(); }
 
 void Screen::clear() {
+  pendingLength_ = 0;  // every cell is overwritten
   cells_.fill(' ');
   cursor_ = Cursor{1, 1};
   ++revision_;
@@ -26,6 +27,7 @@ void Screen::scrollUp() {
 }
 
 void Screen::lineEnd() {
+  settle();
   cursor_.column = 1;
   if (cursor_.row == kScreenRows) {
     scrollUp();
@@ -45,6 +47,7 @@ void Screen::put(unsigned char byte) {
 }
 
 void Screen::printText(std::string_view bytes) {
+  settle();
   const auto length = static_cast<long>(bytes.size());
   if (cursor_.column + length - 1 > kScreenColumns && length <= kScreenColumns) lineEnd();
   // Whole runs that fit the row are copied at once; only the wrap goes cell by cell.
@@ -72,7 +75,32 @@ void Screen::printNumber(double value) {
   }
 }
 
+void Screen::printItemAt(Cursor position, std::string_view item) {
+  const bool endsBeforeLastColumn =
+      position.column + static_cast<long>(item.size()) <= kScreenColumns;
+  if (item.empty() || item.size() > kLongestPendingItem || !endsBeforeLastColumn) {
+    moveTo(position);
+    printText(item);
+    return;
+  }
+  // Same place and at least as long: the new item covers every cell of the pending one.
+  if (pendingLength_ != 0 && (position != pendingAt_ || item.size() < pendingLength_)) {
+    writePending();
+  }
+  std::memcpy(pending_, item.data(), item.size());
+  pendingLength_ = item.size();
+  pendingAt_ = position;
+  cursor_ = Cursor{position.row, position.column + static_cast<int>(item.size())};
+  ++revision_;
+}
+
+void Screen::writePending() const {
+  std::memcpy(&cells_[index(pendingAt_.row, pendingAt_.column)], pending_, pendingLength_);
+  pendingLength_ = 0;
+}
+
 std::string_view Screen::row(int row) const {
+  settle();
   return std::string_view(reinterpret_cast<const char*>(&cells_[index(row, 1)]), kScreenColumns);
 }
 

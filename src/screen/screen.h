@@ -38,9 +38,17 @@ class Screen {
   // Prints the number item of value: a blank or "-", the digits, a blank.
   void printNumber(double value);
   void lineEnd();
+  // Does what moveTo(position) and printText(item) do. The progress counter prints one item for
+  // every line, at the same place and each at least as long as the one before: while an item ends
+  // before column 80, its cells are written only when the screen is next looked at or changed
+  // otherwise, unless a later item covers them first.
+  void printItemAt(Cursor position, std::string_view item);
 
   // REQUIRES: 1 <= row <= 25, 1 <= column <= 80.
-  unsigned char at(int row, int column) const { return cells_[index(row, column)]; }
+  unsigned char at(int row, int column) const {
+    settle();
+    return cells_[index(row, column)];
+  }
   // The 80 bytes of a row.
   std::string_view row(int row) const;
   // Counts every change of a cell or the cursor, so a front end can tell when to redraw.
@@ -48,17 +56,30 @@ class Screen {
 
   // Only the cells and the cursor make up what is seen.
   bool operator==(const Screen& other) const {
+    settle();
+    other.settle();
     return cells_ == other.cells_ && cursor_ == other.cursor_;
   }
 
  private:
+  static constexpr std::size_t kLongestPendingItem = 16;
+
   static int index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
   void put(unsigned char byte);
   void scrollUp();
+  // Writes the cells of the pending item, if there is one. Const, as what is seen is the same.
+  void settle() const {
+    if (pendingLength_ != 0) writePending();
+  }
+  void writePending() const;
 
-  std::array<unsigned char, kScreenRows * kScreenColumns> cells_;
+  mutable std::array<unsigned char, kScreenRows * kScreenColumns> cells_;
   Cursor cursor_;
   std::uint64_t revision_ = 0;
+  // An item printed at pendingAt_ whose cells are not written yet; the cursor is already after it.
+  mutable std::size_t pendingLength_ = 0;
+  Cursor pendingAt_;
+  char pending_[kLongestPendingItem] = {};
 };
 
 }  // namespace zovida

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "screen/display.h"
-#include "terminal/pacer.h"
+#include "base/pacer.h"
 #include "terminal/session.h"
 
 namespace zovida {

@@ -10,7 +10,7 @@
 
 #include "screen/cp437.h"
 #include "screen/screen.h"
-#include "terminal/ascii.h"
+#include "screen/ascii.h"
 
 namespace zovida {
 

@@ -40,7 +40,8 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
     }
   } catch (const TerminalUnavailable&) {
     // As headless mode: a terminal on standard input gives no keys.
-    SnapshotDisplay snapshots(stdout);
+    SnapshotDisplay snapshots(stdout,
+                              localeIsUtf8() ? SnapshotGlyphs::kUtf8 : SnapshotGlyphs::kAscii);
     MemoryKeyboard noKeys;
     StreamKeyboard typedKeys(STDIN_FILENO);
     return keysFromTerminal ? run(noKeys, snapshots) : run(typedKeys, snapshots);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "screen/ascii.h"
 #include "screen/cp437.h"
-#include "terminal/ascii.h"
 
 namespace zovida {
 

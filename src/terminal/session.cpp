@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kEscapeDelayMs = 25;
 
-bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
-
 // Ctrl+S and Ctrl+Q are keys, not flow control; and Ctrl+C or Ctrl+Z must not make the
 // terminal drop the keys typed ahead.
 void keepEveryKey() {
@@ -44,6 +42,8 @@ void enterRunMode() {
 }
 
 }  // namespace
+
+bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 // True iff the terminal can move its cursor to a row and column (a "dumb" one cannot).
 bool canAddressCursor() {

@@ -18,6 +18,18 @@ TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
                                "Done.", kRestored}));
 }
 
+TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
+  write("zib.ctl", "MAXLIMIT 5\r\n");
+  write("emu.conf", "[autoexec]\nmount c\n");
+  environment_ = "ZOVIDA_DOSBOX_CONF=emu.conf";
+  start();
+  // The message is longer than a row, so the terminal wraps it.
+  const std::string said =
+      "zedoruru: emu.conf:2: mount line not understood (no folder for drive c); it maps no drive";
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+                               "Done.", said.substr(0, 80), said.substr(80), kRestored}));
+}
+
 TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
   useLongControlFile();
   start();

@@ -102,8 +102,9 @@ class TerminalEndToEnd : public ::testing::Test {
                         "trap true INT\n" +
                         (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
                         (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") +
-                        "LC_ALL=" + locale + " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " +
-                        ZOVIDA_BINARY + " " + arguments +
+                        "LC_ALL=" + locale + " " + environment_ +
+                        " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY + " " +
+                        arguments +
                         "\n"
                         "code=$?\n"
                         "stty -g > .modes-after\n"
@@ -196,6 +197,7 @@ class TerminalEndToEnd : public ::testing::Test {
   // The checker starts only once the file .go exists, so keys can be typed ahead of it (unechoed,
   // and readable at once so the test can see them waiting).
   bool holdStart_ = false;
+  std::string environment_;  // NAME=value settings (shell words) for the checker
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
 };

@@ -1,16 +1,14 @@
 // Signals on the real terminal, in tmux: every signal whose default would end the process ends
-// the run in every state (reading lines, at a prompt, waiting for keys from a pipe, deep in a
-// directory search) with 128 + its number, Ctrl+C with 0, the final screen shown and the
-// terminal's modes as before.
+// the run in every state (reading lines, at a prompt, waiting for keys from a pipe) with 128 + its
+// number, Ctrl+C with 0, the final screen shown and the terminal's modes as before; a crash
+// signal restores the terminal too. (A run stuck past the grace time: ending_signals_posix_test.)
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <sstream>
+#include <cstdlib>
 #include <string>
 
 #include "terminal_fixture.h"
@@ -25,21 +23,7 @@ std::string endedWith(int number) {
   return "[exit " + std::to_string(number == SIGINT ? 0 : 128 + number) + ", modes restored]";
 }
 
-class TerminalSignals : public TerminalReport {
- protected:
-  // Sends the signal and waits until the checker is gone; returns how long that took.
-  std::chrono::milliseconds endBy(int number) {
-    const auto sent = std::chrono::steady_clock::now();
-    signal(number);
-    EXPECT_TRUE(waitUntil([&] {
-      const char state = processState();
-      return state == '\0' || state == 'Z';
-    })) << "signal "
-        << number << " did not end the run";
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 sent);
-  }
-};
+using TerminalSignals = TerminalReport;
 
 TEST_F(TerminalSignals, EachEndsTheRunWhileLinesAreRead) {
   useLongControlFile();
@@ -103,45 +87,6 @@ TEST_F(TerminalSignals, EachEndsAWaitForKeysFromAPipe) {
     EXPECT_EQ(ended(), screenOf({kBanner, waiting, endedWith(number)})) << "signal " << number;
   }
   ::close(writer);
-}
-
-// A NEWS line of 7 KB that climbs in and out of a folder of 10^5 entries 1,000 times: a search
-// that has taken many seconds. The signal ends the run within the grace time all the same.
-TEST_F(TerminalSignals, SigtermEndsTheRunInALongDirectorySearch) {
-  fs::create_directories(folder_ / "BIG" / "SUB");
-  for (int i = 0; i < 100'000; ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "F%06d.TXT", i);
-    ::close(::open((folder_ / "BIG" / name).c_str(), O_WRONLY | O_CREAT, 0600));
-  }
-  std::string line = "NEWS BIG\\SUB";
-  for (int i = 0; i < 1000; ++i) line += "\\..\\SUB";
-  write("zib.ctl", line + "\\X\r\n");
-  start();
-  // Deep in the search once it has used a quarter of a second of the processor.
-  const bool searching = waitUntil([&] {
-    std::ifstream stat("/proc/" + std::to_string(checkerPid()) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const std::size_t end = text.rfind(')');
-    if (end == std::string::npos) return false;
-    std::istringstream fields(text.substr(end + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-      if (i >= 14) ticks += std::stol(field);
-    }
-    return ticks * 4 >= ::sysconf(_SC_CLK_TCK) || processState() == 'Z';
-  });
-  ASSERT_TRUE(searching);
-  if (processState() == 'Z' || processState() == '\0') {
-    GTEST_SKIP() << "the search took less than a quarter of a second: no long search to end";
-  }
-  const auto took = endBy(SIGTERM);
-  std::printf("SIGTERM deep in a directory search: the run ended %lld ms after it\n",
-              static_cast<long long>(took.count()));
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
-                               endedWith(SIGTERM)}));
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include "terminal/ascii.h"
-
-#include <string_view>
+#include "screen/ascii.h"
 
 namespace zovida {
 namespace {
@@ -24,6 +22,13 @@ char asciiLookAlike(unsigned char byte) {
                      : byte == 127 ? '_'
                                    : kHighLookAlikes[byte - 128];
   return shown == '_' ? '?' : shown;
+}
+
+std::string toAsciiLookAlikes(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (char byte : bytes) text += asciiLookAlike(static_cast<unsigned char>(byte));
+  return text;
 }
 
 }  // namespace zovida

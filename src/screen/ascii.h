@@ -4,8 +4,14 @@
 // byte ever reaches the terminal as a control code.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace zovida {
 
 char asciiLookAlike(unsigned char byte);
+
+// Returns each byte as its look-alike: one character per byte, so columns stay where they were.
+std::string toAsciiLookAlikes(std::string_view bytes);
 
 }  // namespace zovida

@@ -1,4 +1,4 @@
-#include "terminal/ascii.h"
+#include "screen/ascii.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,11 @@ TEST(AsciiLookAlike, NeverGivesAControlCode) {
     EXPECT_GE(shown, ' ') << "byte " << byte;
     EXPECT_LE(shown, '~') << "byte " << byte;
   }
+}
+
+TEST(AsciiLookAlike, OneCharacterPerByteKeepsColumns) {
+  EXPECT_EQ(toAsciiLookAlikes(std::string("SYSID \xC4\xBE\x9B[2J\x1B\x7F", 14)), "SYSID -+c[2J<?");
+  EXPECT_EQ(toAsciiLookAlikes(""), "");
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// Times the headless checker and the lint on inputs a hostile user would try: a folder of 10^5
+// entries searched by many distinct names, by a long walk up and down one folder, by a name of
+// 10^5 stars, the search cache just past its bound, and lines of 20 and 100 MB (peak memory, and
+// a 20 MB line under an address-space limit of 100,000 KiB, as `ulimit -v 100000`).
+//
+// usage: zovida_bench_hostile ZEDORURU ZEDORURU-LINT [WORK-FOLDER]
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "measure.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kEntries = 100000;
+constexpr long kDistinctNames = 10000;
+constexpr long kCacheBound = 4096;  // the search cache's bound in answers
+constexpr long kLimitKilobytes = 100000;
+
+// The name of entry i of the big folder.
+std::string entryName(long i) {
+  char name[16];
+  std::snprintf(name, sizeof name, "F%06ld.TXT", i);
+  return name;
+}
+
+void writeLines(const fs::path& path, const std::vector<std::string>& lines) {
+  std::ofstream out(path, std::ios::binary);
+  for (const std::string& line : lines) out << line << "\r\n";
+}
+
+// n lines that name the big folder's entries in turn, cycling through `distinct` of them.
+std::vector<std::string> newsLines(long n, long distinct) {
+  std::vector<std::string> lines;
+  for (long i = 0; i < n; ++i)
+    lines.push_back("NEWS BIG\\" + entryName(i % distinct * 7 % kEntries));
+  return lines;
+}
+
+void print(const char* what, const bench::Measure& m) {
+  std::printf("%-58s %9.3f s %9ld KiB  exit %d\n", what, m.seconds, m.peakKilobytes, m.exitCode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s ZEDORURU ZEDORURU-LINT [WORK-FOLDER]\n", argv[0]);
+    return 2;
+  }
+  const std::string checker = fs::absolute(argv[1]).string();
+  const std::string lint = fs::absolute(argv[2]).string();
+  const fs::path folder =
+      argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / "zovida-hostile";
+  fs::create_directories(folder / "BIG" / "SUB");
+  for (long i = 0; i < kEntries; ++i) {
+    ::close(::open((folder / "BIG" / entryName(i)).c_str(), O_WRONLY | O_CREAT, 0644));
+  }
+  // CONFIG.CTL of version 2.3 with no boards.
+  std::ofstream(folder / "CONFIG.CTL", std::ios::binary)
+      << std::string("\xff\x02\x00\x02\x03\x00", 6);
+  const fs::path noKeys = "/dev/null";
+  const auto run = [&](const std::string& program, const char* file) {
+    return bench::best({program, file}, folder, noKeys);
+  };
+
+  std::printf("folder of %ld entries\n", kEntries);
+  writeLines(folder / "distinct.ctl", newsLines(kDistinctNames, kDistinctNames));
+  print("10^4 distinct names, checker", run(checker, "distinct.ctl"));
+  print("10^4 distinct names, lint", run(lint, "distinct.ctl"));
+  std::string walk = "NEWS BIG";
+  while (walk.size() < 7000) walk += "\\SUB\\..";
+  writeLines(folder / "walk.ctl", {walk + "\\X"});
+  print("one 7 KB line BIG\\SUB\\..\\SUB\\..\\...\\X", run(checker, "walk.ctl"));
+  writeLines(folder / "stars.ctl", {"NEWS BIG\\" + std::string(100000, '*') + "Q"});
+  print("one name of 10^5 stars", run(checker, "stars.ctl"));
+  for (const long distinct : {kCacheBound - 1, kCacheBound + 1}) {
+    writeLines(folder / "cycle.ctl", newsLines(10 * distinct, distinct));
+    const std::string what = std::to_string(distinct) + " names in turn, 10 times";
+    print(what.c_str(), run(checker, "cycle.ctl"));
+  }
+
+  for (const long megabytes : {20, 100}) {
+    const std::string file = std::to_string(megabytes) + "mb.ctl";
+    writeLines(folder / file, {"MSGAREA 1 " + std::string(megabytes << 20, 'A')});
+    const std::string line = std::to_string(megabytes) + " MB line, ";
+    print((line + "checker").c_str(), run(checker, file.c_str()));
+    print((line + "lint").c_str(), run(lint, file.c_str()));
+  }
+  const std::string limited = "20 MB line, ulimit -v " + std::to_string(kLimitKilobytes) + ", ";
+  print((limited + "checker").c_str(),
+        bench::runOnce({checker, "20mb.ctl"}, folder, noKeys, kLimitKilobytes));
+  print((limited + "lint").c_str(),
+        bench::runOnce({lint, "20mb.ctl"}, folder, noKeys, kLimitKilobytes));
+  fs::remove_all(folder / "BIG");
+  return 0;
+}

@@ -1,0 +1,71 @@
+// Timing a program run by the benchmarks: one run in a folder with a file as its standard input
+// and its output thrown away, its time, peak memory and exit code; the best of a few runs.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline constexpr int kRepeats = 3;
+
+struct Measure {
+  double seconds = 0;
+  long peakKilobytes = 0;
+  int exitCode = 0;
+};
+
+// addressSpaceKilobytes: a limit on the child's address space (as ulimit -v), 0 for none.
+inline Measure runOnce(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+                       const std::filesystem::path& input, long addressSpaceKilobytes = 0) {
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    const int in = open(input.c_str(), O_RDONLY);
+    const int out = open("/dev/null", O_WRONLY);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    if (addressSpaceKilobytes > 0) {
+      const rlim_t bytes = static_cast<rlim_t>(addressSpaceKilobytes) * 1024;
+      const rlimit limit{bytes, bytes};
+      setrlimit(RLIMIT_AS, &limit);
+    }
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  Measure m;
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.peakKilobytes = usage.ru_maxrss;
+  m.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return m;
+}
+
+// The best of a few runs (more for short ones): the least disturbed by the rest of the machine.
+inline Measure best(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+                    const std::filesystem::path& input, int repeats = kRepeats) {
+  Measure result = runOnce(argv, folder, input);
+  for (int i = 1; i < repeats; ++i) {
+    const Measure m = runOnce(argv, folder, input);
+    if (m.seconds < result.seconds) result.seconds = m.seconds;
+    result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
+  }
+  return result;
+}
+
+}  // namespace bench

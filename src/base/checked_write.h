@@ -1,0 +1,19 @@
+// Writing to an output stream where a failure is never taken for success: a write or flush that
+// fails (a full disk, a closed descriptor, a pipe whose reader has gone while SIGPIPE is
+// ignored) ends the run with Ending::kOutputFailure and a message naming the cause. A broken
+// pipe with SIGPIPE at its default ends the process by the signal first, as users of "| head"
+// expect.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace zovida {
+
+// Writes bytes to stream. Throws RunEnded when the stream refuses them.
+void writeOrEnd(std::FILE* stream, std::string_view bytes);
+
+// Flushes stream. Throws RunEnded when that fails or an earlier write to it failed.
+void flushOrEnd(std::FILE* stream);
+
+}  // namespace zovida

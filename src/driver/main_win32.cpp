@@ -1,0 +1,53 @@
+// zedoruru's main on Windows: the command line as Windows gives it, and headless snapshots.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "base/ending_request.h"
+#include "base/standard_streams.h"
+#include "base/wide_text.h"
+#include "driver/main_host.h"
+#include "driver/windows_command_line.h"
+#include "keys/memory_keyboard.h"
+#include "keys/stream_keyboard.h"
+#include "screen/headless.h"
+
+namespace zovida {
+namespace {
+
+const bool kBinaryStandardStreams = makeStandardStreamsBinary();
+
+// Ctrl+C and Ctrl+Break request a break, as Ctrl+C does on POSIX hosts; closing the console or
+// logging off ends the process as Windows does by default.
+BOOL WINAPI onControlEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  requestBreak();
+  return TRUE;
+}
+
+bool isConsole(DWORD standardHandle) {
+  DWORD mode;
+  return GetConsoleMode(GetStdHandle(standardHandle), &mode) != 0;
+}
+
+int runHeadless(const std::function<int(Keyboard&, Display&)>& run) {
+  SetConsoleCtrlHandler(onControlEvent, TRUE);
+  // A console on standard input gives no keys, so a headless run never waits on a person.
+  MemoryKeyboard noKeys;
+  StreamKeyboard keys(_fileno(stdin));
+  Keyboard& keyboard = isConsole(STD_INPUT_HANDLE) ? static_cast<Keyboard&>(noKeys) : keys;
+  SnapshotDisplay display(stdout);
+  const int exitCode = run(keyboard, display);
+  SetConsoleCtrlHandler(onControlEvent, FALSE);
+  return exitCode;
+}
+
+}  // namespace
+
+std::string commandLineText(int, char**) {
+  return codePage437FromWide(textAfterProgramName(GetCommandLineW()));
+}
+
+int runOnHost(const std::function<int(Keyboard&, Display&)>& run) { return runHeadless(run); }
+
+}  // namespace zovida

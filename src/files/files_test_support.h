@@ -1,0 +1,168 @@
+// Test support for the files layer: a real temporary folder, and streams and a file system that
+// misbehave on purpose (bytes a few at a time, a read that fails after so many bytes, a file
+// that changes between two reads).
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "files/file_system.h"
+
+namespace zovida::harness {
+
+// A real temporary folder, removed with everything in it at the end.
+class TemporaryFolder {
+ public:
+  // Made under a fresh random name (there is no mkdtemp on every host).
+  TemporaryFolder() {
+    std::random_device random;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+      const auto name = "zovida-" + std::to_string(random()) + std::to_string(random());
+      const std::filesystem::path candidate = std::filesystem::temp_directory_path() / name;
+      if (std::filesystem::create_directory(candidate)) {
+        std::filesystem::permissions(candidate, std::filesystem::perms::owner_all);
+        path_ = std::filesystem::canonical(candidate);
+        return;
+      }
+    }
+    throw std::runtime_error("cannot make a temporary folder");
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path at(const std::string& name) const { return path_ / name; }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(at(name), std::ios::binary) << bytes;
+  }
+  void makeFolder(const std::string& name) const { std::filesystem::create_directories(at(name)); }
+  std::string read(const std::string& name) const {
+    std::ifstream file(at(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+ private:
+  static constexpr int kAttempts = 100;
+  std::filesystem::path path_;
+};
+
+// Hands out bytes a few at a time, so lines and CR LF pairs straddle reads.
+class TrickleStream : public ByteStream {
+ public:
+  TrickleStream(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min({size, step_, bytes_.size() - position_});
+    bytes_.copy(buffer, count, position_);
+    position_ += count;
+    return count;
+  }
+  std::uint64_t length() const override { return bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  std::size_t step_;
+  std::size_t position_ = 0;
+};
+
+// Hands out the first goodBytes of another stream, then fails every read (ReadError).
+class FailingStream : public ByteStream {
+ public:
+  FailingStream(std::unique_ptr<ByteStream> stream, std::size_t goodBytes)
+      : stream_(std::move(stream)), left_(goodBytes) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (left_ == 0) throw ReadError("Input/output error");
+    const std::size_t got = stream_->read(buffer, std::min(size, left_));
+    left_ -= got;
+    return got;
+  }
+  std::uint64_t length() const override { return stream_->length(); }
+
+ private:
+  std::unique_ptr<ByteStream> stream_;
+  std::size_t left_;
+};
+
+// Passes reads through to another stream and runs a change (truncating, extending or rewriting
+// the file on disk) just before a chosen read, remembering how many bytes the reader had by then.
+class ChangingStream : public ByteStream {
+ public:
+  // change runs once, just before read number changeBefore (counted from 1).
+  ChangingStream(std::unique_ptr<ByteStream> stream, int changeBefore, std::function<void()> change)
+      : stream_(std::move(stream)), changeBefore_(changeBefore), change_(std::move(change)) {}
+
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (++reads_ == changeBefore_) {
+      deliveredBeforeChange_ = delivered_;
+      change_();
+    }
+    const std::size_t got = stream_->read(buffer, size);
+    delivered_ += got;
+    return got;
+  }
+  std::uint64_t length() const override { return stream_->length(); }
+
+  bool changed() const { return reads_ >= changeBefore_; }
+  std::size_t deliveredBeforeChange() const { return deliveredBeforeChange_; }
+
+ private:
+  std::unique_ptr<ByteStream> stream_;
+  int changeBefore_;
+  std::function<void()> change_;
+  int reads_ = 0;
+  std::size_t delivered_ = 0;
+  std::size_t deliveredBeforeChange_ = 0;
+};
+
+// Another file system in which the file whose path ends in name is read through wrap: a
+// FailingStream or a ChangingStream around the real one.
+class WrappingFileSystem : public FileSystem {
+ public:
+  using Wrap = std::function<std::unique_ptr<ByteStream>(std::unique_ptr<ByteStream>)>;
+  WrappingFileSystem(const FileSystem& inner, std::string name, Wrap wrap)
+      : inner_(inner), name_(std::move(name)), wrap_(std::move(wrap)) {}
+
+  SearchResult search(std::string_view name, LookupKind kind) const override {
+    return inner_.search(name, kind);
+  }
+  std::unique_ptr<ByteStream> open(const std::string& path) const override {
+    auto stream = inner_.open(path);
+    if (!stream || !path.ends_with(name_)) return stream;
+    return wrap_(std::move(stream));
+  }
+
+ private:
+  const FileSystem& inner_;
+  std::string name_;
+  Wrap wrap_;
+};
+
+// A file system in which the file named name fails every read after its first goodBytes.
+inline WrappingFileSystem failingAfter(const FileSystem& inner, std::string name,
+                                       std::size_t goodBytes) {
+  return WrappingFileSystem(inner, std::move(name), [goodBytes](std::unique_ptr<ByteStream> s) {
+    return std::make_unique<FailingStream>(std::move(s), goodBytes);
+  });
+}
+
+// A file system in which the file named name changes just before read number changeBefore.
+inline WrappingFileSystem changingAt(const FileSystem& inner, std::string name, int changeBefore,
+                                     std::function<void()> change) {
+  return WrappingFileSystem(
+      inner, std::move(name), [changeBefore, change](std::unique_ptr<ByteStream> s) {
+        return std::make_unique<ChangingStream>(std::move(s), changeBefore, change);
+      });
+}
+
+}  // namespace zovida::harness

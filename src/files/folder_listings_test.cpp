@@ -1,0 +1,63 @@
+#include "files/folder_listings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zovida {
+namespace {
+
+// A listing of one entry with a name of the given size.
+FolderIndex listingOf(std::size_t nameBytes) {
+  return FolderIndex({{std::string(nameBytes, 'x'), EntryKind::kFile}});
+}
+
+TEST(FolderListings, ListsEachFolderOnce) {
+  FolderListings listings;
+  std::vector<std::string> listed;
+  const auto list = [&](const std::string& folder) -> std::optional<FolderIndex> {
+    listed.push_back(folder);
+    return listingOf(1);
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const char* folder : {"/a", "/b", "/a/c"}) ASSERT_NE(listings.find(folder, list), nullptr);
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"/a", "/b", "/a/c"}));
+}
+
+TEST(FolderListings, AFailureIsNotHeld) {
+  FolderListings listings;
+  int tries = 0;
+  const auto fail = [&](const std::string&) -> std::optional<FolderIndex> {
+    ++tries;
+    return std::nullopt;
+  };
+  EXPECT_EQ(listings.find("/denied", fail), nullptr);
+  EXPECT_EQ(listings.find("/denied", fail), nullptr);
+  EXPECT_EQ(tries, 2);
+}
+
+TEST(FolderListings, PastTheBoundTheListingUsedLongestAgoGoes) {
+  const std::size_t one = listingOf(1000).bytesHeld() + 2;  // and the folder's name
+  FolderListings listings(3 * one);
+  std::vector<std::string> listed;
+  const auto list = [&](const std::string& folder) -> std::optional<FolderIndex> {
+    listed.push_back(folder);
+    return listingOf(1000);
+  };
+  for (const char* folder : {"/a", "/b", "/c", "/a", "/d", "/a", "/b"}) {
+    ASSERT_NE(listings.find(folder, list), nullptr);
+  }
+  // /d pushed out /b, the one used longest ago; /a stayed, used again and again.
+  EXPECT_EQ(listed, (std::vector<std::string>{"/a", "/b", "/c", "/d", "/b"}));
+  // A listing beyond the bound on its own is still given, and pushes out all the others.
+  FolderListings small(10);
+  EXPECT_NE(small.find("/big", list), nullptr);
+  EXPECT_NE(small.find("/big", list), nullptr);
+  EXPECT_EQ(listed.back(), "/big");
+  EXPECT_EQ(listed.size(), 6u);
+}
+
+}  // namespace
+}  // namespace zovida

@@ -1,0 +1,237 @@
+#include "files/win32_file_system.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <optional>
+
+#include "base/text.h"
+#include "base/wide_text.h"
+#include "files/dos_path.h"
+#include "files/file_stream.h"
+
+namespace zovida {
+namespace {
+
+constexpr std::string_view kAnyEntryPattern = "*";
+// Hidden and system entries are the host's own business, as dot-names are on POSIX hosts.
+constexpr DWORD kNeverMatches = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
+bool isSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+std::wstring joinPath(std::wstring folder, std::wstring_view name) {
+  if (folder.empty() || !isSeparator(folder.back())) folder += L'\\';
+  folder += name;
+  return folder;
+}
+
+std::wstring rootOf(const std::wstring& path) {
+  return std::filesystem::path(path).root_path().wstring();
+}
+
+// The full path of folder, without a separator at its end unless it is a root; as given when
+// that fails (it then matches nothing).
+std::wstring fullPath(const std::wstring& folder) {
+  const DWORD size = GetFullPathNameW(folder.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return folder;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(folder.c_str(), size, full.data(), nullptr);
+  if (length == 0 || length >= size) return folder;
+  full.resize(length);
+  const std::size_t rootLength = rootOf(full).size();
+  while (full.size() > rootLength && isSeparator(full.back())) full.pop_back();
+  return full;
+}
+
+bool sameLetterBlind(std::wstring_view a, std::wstring_view b) {
+  return a.size() == b.size() &&
+         CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(),
+                              static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Returns true iff path is folder or lies below it; both are full paths.
+bool holds(const std::wstring& folder, const std::wstring& path) {
+  if (folder.empty() || path.size() < folder.size() ||
+      !sameLetterBlind(folder, std::wstring_view(path).substr(0, folder.size()))) {
+    return false;
+  }
+  return path.size() == folder.size() || isSeparator(folder.back()) ||
+         isSeparator(path[folder.size()]);
+}
+
+std::vector<std::wstring> namesBelow(const std::wstring& root, const std::wstring& path) {
+  std::vector<std::wstring> names;
+  std::size_t start = root.size();
+  while (start < path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !isSeparator(path[end])) ++end;
+    if (end > start) names.push_back(path.substr(start, end - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+bool isFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+bool isFile(DWORD attributes) {
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+bool isFileOrFolder(DWORD attributes) { return isFile(attributes) || isFolder(attributes); }
+
+// A folder reached by the search: a root, which ".." never climbs above, and the names of the
+// folders below it.
+struct Place {
+  std::wstring root;
+  std::vector<std::wstring> below;
+
+  std::wstring path() const {
+    std::wstring result = root;
+    for (const std::wstring& name : below) result = joinPath(std::move(result), name);
+    return result;
+  }
+};
+
+struct Entry {
+  std::string name;    // as code-page-437 bytes
+  std::wstring wide;   // as stored
+  DWORD attributes;
+  bool operator<(const Entry& other) const { return name < other.name; }
+};
+
+// The entry of folder that pattern chooses among those that accepts() takes: the exact match if
+// any, else the first match in byte order of names. Hidden and system entries, "." and ".."
+// never match.
+std::optional<Entry> chooseEntry(const std::wstring& folder, std::string_view pattern,
+                                 bool (*accepts)(DWORD)) {
+  WIN32_FIND_DATAW data;
+  const HANDLE find =
+      FindFirstFileExW(joinPath(folder, L"*").c_str(), FindExInfoBasic, &data,
+                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (find == INVALID_HANDLE_VALUE) return std::nullopt;
+  const std::unique_ptr<void, BOOL (*)(HANDLE)> closer(find, FindClose);
+
+  std::vector<Entry> candidates;
+  do {
+    const std::wstring_view wide = data.cFileName;
+    if (wide == L"." || wide == L".." || (data.dwFileAttributes & kNeverMatches) != 0) continue;
+    std::string name = codePage437FromWide(wide);
+    if (matchesDosPattern(pattern, name)) {
+      candidates.push_back(Entry{std::move(name), std::wstring(wide), data.dwFileAttributes});
+    }
+  } while (FindNextFileW(find, &data));
+  if (GetLastError() != ERROR_NO_MORE_FILES) return std::nullopt;
+
+  std::sort(candidates.begin(), candidates.end());
+  const auto exact = std::find_if(candidates.begin(), candidates.end(),
+                                  [&](const Entry& entry) { return entry.name == pattern; });
+  if (exact != candidates.end()) std::rotate(candidates.begin(), exact, exact + 1);
+  for (Entry& entry : candidates) {
+    if (accepts(entry.attributes)) return std::move(entry);
+  }
+  return std::nullopt;
+}
+
+// Moves place into the folder that part names. Returns false when there is none.
+bool enterFolder(Place& place, std::string_view part) {
+  if (part == ".") return true;
+  if (part == "..") {
+    if (!place.below.empty()) place.below.pop_back();
+    return true;
+  }
+  if (hasWildcard(part)) return false;
+  auto entry = chooseEntry(place.path(), part, isFolder);
+  if (!entry) return false;
+  place.below.push_back(std::move(entry->wide));
+  return true;
+}
+
+}  // namespace
+
+Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
+                                 const std::wstring& currentFolder) {
+  for (const auto& [letter, folder] : driveFolders) {
+    const unsigned char drive = upperCaseByte(static_cast<unsigned char>(letter));
+    if (drive >= 'A' && drive <= 'Z' && !folder.empty()) {
+      driveFolders_[drive - 'A'] = fullPath(folder);
+    }
+  }
+  if (currentFolder.empty()) return;
+  const std::wstring current = fullPath(currentFolder);
+  currentRoot_ = rootOf(current);
+  if (currentRoot_.empty()) return;
+  for (const std::wstring& folder : driveFolders_) {
+    if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
+  }
+  currentBelowRoot_ = namesBelow(currentRoot_, current);
+}
+
+Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath) {
+  DriveFolders drives = underneath;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::wstring variable = L"ZOVIDA_DRIVE_" + std::wstring(1, static_cast<wchar_t>(letter));
+    if (const wchar_t* folder = _wgetenv(variable.c_str())) drives[letter] = folder;
+  }
+  const DWORD size = GetCurrentDirectoryW(0, nullptr);
+  std::wstring current(size, L'\0');
+  const DWORD length = size == 0 ? 0 : GetCurrentDirectoryW(size, current.data());
+  current.resize(length < size ? length : 0);
+  return Win32FileSystem(drives, current);
+}
+
+std::wstring Win32FileSystem::driveRoot(char drive) const {
+  const std::wstring& mapped = driveFolders_[static_cast<std::size_t>(drive - 'A')];
+  return mapped.empty() ? std::wstring{static_cast<wchar_t>(drive), L':', L'\\'} : mapped;
+}
+
+SearchResult Win32FileSystem::search(std::string_view name, LookupKind kind) const {
+  try {
+    return searchOrThrow(name, kind);
+  } catch (const std::exception&) {  // out of memory: the search failed, like any other failure
+    return {};
+  }
+}
+
+SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind kind) const {
+  const DosName dosName = parseDosName(name);
+  if (dosName.entry.empty() && !dosName.anyEntry) return {};
+
+  Place place;
+  if (dosName.drive != 0) {
+    place.root = driveRoot(dosName.drive);
+  } else {
+    place.root = currentRoot_;
+    if (!dosName.fromRoot) place.below = currentBelowRoot_;
+  }
+  if (place.root.empty()) return {};
+
+  for (const std::string_view part : dosName.folders) {
+    if (!enterFolder(place, part)) return {};
+  }
+
+  // A last part "." or ".." names the folder it resolves to, which only a folder search takes.
+  if (isDotPart(dosName.entry)) {
+    enterFolder(place, dosName.entry);
+    const std::wstring path = place.path();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (kind != LookupKind::kDirectoriesIncluded || attributes == INVALID_FILE_ATTRIBUTES ||
+        !isFolder(attributes)) {
+      return {};
+    }
+    return SearchResult{true, std::string(dosName.entry), utf8FromWide(path)};
+  }
+
+  const std::wstring folder = place.path();
+  const std::string_view pattern = dosName.anyEntry ? kAnyEntryPattern : dosName.entry;
+  const auto accepts = kind == LookupKind::kOrdinaryFilesOnly ? isFile : isFileOrFolder;
+  auto entry = chooseEntry(folder, pattern, accepts);
+  if (!entry) return {};
+  return SearchResult{true, std::move(entry->name), utf8FromWide(joinPath(folder, entry->wide))};
+}
+
+std::unique_ptr<ByteStream> Win32FileSystem::open(const std::string& path) const {
+  return openRegularFile(path);
+}
+
+}  // namespace zovida

@@ -1,0 +1,48 @@
+// Win32FileSystem: the directory search and file opening on Windows, with the same DOS path
+// rules as the POSIX one (files/posix_file_system.h), on the Win32 API.
+//
+// Drive letters are the real drives, except that ZOVIDA_DRIVE_A to ZOVIDA_DRIVE_Z, where set,
+// map a drive to a folder, as on POSIX hosts (and so do a DOS emulator's mounts, when given). A name without a drive is relative to the current
+// folder; one that begins with a separator is relative to the root of the current drive (the
+// mapped drive whose folder holds the current folder, the longest such, else the current
+// folder's own drive). Every part is found by listing its folder (FindFirstFileExW) and matching
+// the entries' names, as code-page-437 bytes, with the DOS rules: an exact match is preferred,
+// otherwise the first match in byte order. "." and ".." resolve by name and never climb above
+// the root. Hidden and system entries never match, as names beginning with "." never match on
+// POSIX hosts. A character of an entry's name that code page 437 lacks reads as "?"; the entry
+// still opens by its real name. Every failure is no match; search() never throws.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "files/file_system.h"
+
+namespace zovida {
+
+class Win32FileSystem : public FileSystem {
+ public:
+  using DriveFolders = std::map<char, std::wstring>;  // drive letter (either case) -> folder
+
+  // currentFolder: a full path; when empty, names without a drive match nothing.
+  Win32FileSystem(const DriveFolders& driveFolders, const std::wstring& currentFolder);
+
+  // The drives mapped by the environment variables and the process's current folder. A drive
+  // whose variable is not set keeps its folder from underneath, if it has one there.
+  static Win32FileSystem fromEnvironment(const DriveFolders& underneath = {});
+
+  SearchResult search(std::string_view name, LookupKind kind) const override;
+  std::unique_ptr<ByteStream> open(const std::string& path) const override;
+
+ private:
+  SearchResult searchOrThrow(std::string_view name, LookupKind kind) const;
+  std::wstring driveRoot(char drive) const;
+
+  std::array<std::wstring, 26> driveFolders_;   // full paths; empty where the real drive is used
+  std::wstring currentRoot_;                    // the current drive's root; empty when unknown
+  std::vector<std::wstring> currentBelowRoot_;  // the current folder's names below that root
+};
+
+}  // namespace zovida

@@ -1,0 +1,52 @@
+// zedoruru-lint's main on Windows: the arguments from the command line as Windows gives it,
+// converted with code page 437 like every name; output in the same bytes as on POSIX hosts.
+#include <direct.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "base/standard_streams.h"
+#include "base/wide_text.h"
+#include "lint/lint_host.h"
+
+namespace zovida {
+namespace {
+const bool kBinaryStandardStreams = makeStandardStreamsBinary();
+}  // namespace
+
+std::vector<std::string> lintArguments(int, char**) {
+  int count = 0;
+  wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> arguments;
+  for (int i = 1; words != nullptr && i < count; ++i) {
+    arguments.push_back(codePage437FromWide(words[i]));
+  }
+  LocalFree(words);
+  return arguments;
+}
+
+bool changeFolder(const std::string& folder) {
+  return _wchdir(wideFromCodePage437(folder).c_str()) == 0;
+}
+
+// On a console the diagnostics are UTF-8, and colour needs the virtual-terminal mode, where the
+// console has one.
+LintOutput::LintOutput() {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  terminal_ = GetConsoleMode(output, &mode) != 0;
+  if (!terminal_) return;
+  savedMode_ = mode;
+  savedCodePage_ = GetConsoleOutputCP();
+  SetConsoleOutputCP(CP_UTF8);
+  showsColour_ = SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+LintOutput::~LintOutput() {
+  if (!terminal_) return;
+  std::fflush(stdout);
+  SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), savedMode_);
+  SetConsoleOutputCP(savedCodePage_);
+}
+
+}  // namespace zovida

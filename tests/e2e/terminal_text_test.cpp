@@ -1,0 +1,150 @@
+// No control code reaches a terminal: the real lint in each format and the real checker's
+// snapshots on a pseudo-terminal, in a UTF-8 locale and in one that is not, with a file name and
+// a line that would put CSI on it; into a pipe, file names keep their bytes. Colour follows
+// --color, NO_COLOR and TERM.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "driver/run_test_support.h"
+#include "files/files_test_support.h"
+#include "files/shell_test_support.h"
+#include "lint/lint_test_support.h"
+#include "program_output.h"
+
+namespace zovida::e2e {
+namespace {
+
+using harness::configCtlWithBoards;
+using harness::controlCodesIn;
+using harness::TemporaryFolder;
+
+// A raw C1 byte, U+009B in UTF-8 and ESC in the name; in the line, byte 0xBE (whose glyph U+255B
+// ends in 0x9B in UTF-8) and ESC.
+const std::string kHostileName = "x\x1b[2J\x9b\xc2\x9b.ctl";
+
+class TerminalText : public ::testing::Test {
+ protected:
+  TerminalText() {
+    folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
+    folder_.write(kHostileName, "NEWS \xbe[2J\x1b\r\n");
+    folder_.write("zib.ctl", "SYSID ABCDEFGHI\r\n");
+  }
+
+  ProgramResult run(std::vector<std::string> command, Output output,
+                    std::vector<std::string> environment) {
+    if (output == Output::kTerminal) {
+      if (const std::string problem = harness::pseudoTerminalProblem(); !problem.empty()) {
+        ADD_FAILURE() << problem;
+        return {};
+      }
+    }
+    return runProgram(
+        ProgramRun{std::move(command), folder_.path().string(), std::move(environment), output});
+  }
+
+  TemporaryFolder folder_;
+};
+
+const std::string kLint = ZOVIDA_LINT_BINARY;
+const std::string kUtf8 = "LC_ALL=C.UTF-8";
+const std::string kPlain = "LC_ALL=C";
+
+TEST_F(TerminalText, NoLintFormatWritesAControlCodeToATerminal) {
+  for (const char* format : {"--format=gcc", "--format=json", "--format=tty"}) {
+    for (const std::string& locale : {kUtf8, kPlain}) {
+      SCOPED_TRACE(std::string(format) + " " + locale);
+      const ProgramResult result = run({kLint, format, "--color=never", kHostileName},
+                                       Output::kTerminal, {locale, "TERM=xterm"});
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_FALSE(result.output.empty());
+      EXPECT_EQ(controlCodesIn(result.output, locale == kUtf8), "") << result.output;
+    }
+  }
+}
+
+TEST_F(TerminalText, GccLineOnATerminalAndIntoAPipe) {
+  const struct {
+    Output output;
+    std::string locale;
+    std::string line;
+  } cases[] = {
+      {Output::kTerminal, kUtf8,
+       "x\\x1B[2J\\x9B\\xC2\\x9B.ctl:1:6: error: News file \"╛[2J←\" is not found!\n"},
+      {Output::kTerminal, kPlain,
+       "x\\x1B[2J\\x9B\xc2\\x9B.ctl:1:6: error: News file \"+[2J<\" is not found!\n"},
+      {Output::kPipe, kUtf8, kHostileName + ":1:6: error: News file \"╛[2J←\" is not found!\n"},
+      {Output::kPipe, kPlain, kHostileName + ":1:6: error: News file \"╛[2J←\" is not found!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale + (c.output == Output::kPipe ? " pipe" : " terminal"));
+    EXPECT_EQ(run({kLint, "--format=gcc", kHostileName}, c.output, {c.locale}).output, c.line);
+    const std::string tty =
+        run({kLint, "--format=tty", "--color=never", kHostileName}, c.output, {c.locale}).output;
+    EXPECT_TRUE(tty.starts_with(c.line)) << tty;
+  }
+}
+
+TEST_F(TerminalText, MessagesOnStandardErrorNeverCarryAControlCode) {
+  const ProgramResult result = run({kLint, "gone\x1b]0;x\x07\xc2\x9b.ctl"}, Output::kPipe, {kUtf8});
+  EXPECT_EQ(result.errors, "zedoruru-lint: File not found: gone\\x1B]0;x\\x07\\xC2\\x9B.ctl\n");
+}
+
+TEST_F(TerminalText, TtyColourFollowsColorNoColorAndTerm) {
+  const struct {
+    std::string option;
+    Output output;
+    std::vector<std::string> environment;
+    bool colour;
+  } cases[] = {
+      {"--color=auto", Output::kTerminal, {"TERM=xterm"}, true},
+      {"--color=auto", Output::kTerminal, {"TERM=dumb"}, false},
+      {"--color=auto", Output::kTerminal, {"TERM=xterm", "NO_COLOR=1"}, false},
+      {"--color=never", Output::kTerminal, {"TERM=xterm"}, false},
+      {"--color=always", Output::kTerminal, {"TERM=dumb", "NO_COLOR=1"}, true},
+      {"--color=always", Output::kPipe, {"TERM=xterm"}, true},
+      {"--color=auto", Output::kPipe, {"TERM=xterm"}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> environment = c.environment;
+    environment.push_back(kUtf8);
+    if (c.environment.size() == 1) environment.push_back("NO_COLOR=");
+    const ProgramResult result = run({kLint, "--format=tty", c.option}, c.output, environment);
+    SCOPED_TRACE(c.option + " " + c.environment.front());
+    EXPECT_EQ(result.output.find("\x1b[1;31merror:\x1b[0m") != std::string::npos, c.colour)
+        << result.output;
+    EXPECT_EQ(result.output.find('\x1b') != std::string::npos, c.colour);
+  }
+}
+
+// The checker's output on a terminal that cannot be driven, less the carriage return that the
+// terminal library writes while it tries the terminal.
+std::string snapshotsOnDumbTerminal(ProgramResult result) {
+  std::erase(result.output, '\r');
+  return result.output;
+}
+
+// On a terminal that cannot be driven (TERM=dumb) the checker shows headless snapshots: ASCII
+// look-alikes in a locale that is not UTF-8, UTF-8 glyphs otherwise.
+TEST_F(TerminalText, SnapshotsOnATerminalFollowTheLocale) {
+  const std::string separator(79, '-');
+  const ProgramResult plain =
+      run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kPlain, "TERM=dumb"});
+  EXPECT_EQ(plain.exitCode, 0);
+  const std::string plainOutput = snapshotsOnDumbTerminal(plain);
+  EXPECT_NE(plainOutput.find("\n" + separator + "\n"), std::string::npos) << plainOutput;
+  EXPECT_NE(plainOutput.find("\nNEWS +[2J<\n"), std::string::npos) << plainOutput;
+  EXPECT_EQ(controlCodesIn(plainOutput, false), std::string(1, '\f'));
+  EXPECT_EQ(std::count_if(plainOutput.begin(), plainOutput.end(),
+                          [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),
+            0);
+
+  const std::string utf8 = snapshotsOnDumbTerminal(
+      run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kUtf8, "TERM=dumb"}));
+  EXPECT_NE(utf8.find("\nNEWS ╛[2J←\n"), std::string::npos) << utf8;
+  EXPECT_EQ(controlCodesIn(utf8, true), std::string(1, '\f'));
+}
+
+}  // namespace
+}  // namespace zovida::e2e
