@@ -26,6 +26,6 @@ set(ZOVIDA_TESTS_NEEDING_POSIX_NAMES
   identity_keywords big_input changing_files_run control_file_changing  # POSIX files
   dosbox_conf_drives standard_descriptors  # setenv, home folders, closed descriptors
   hostile_input stream_keyboard                                       # pipes, modes, users
-  never_writes terminal_e2e)                                          # strace, tmux
+  never_writes terminal_e2e terminal_keys_e2e terminal_signals_e2e)  # strace, tmux
 list(JOIN ZOVIDA_TESTS_NEEDING_POSIX_NAMES "|" ZOVIDA_TESTS_NEEDING_POSIX)
 set(ZOVIDA_TESTS_NEEDING_POSIX "/(${ZOVIDA_TESTS_NEEDING_POSIX})_test\\.cpp$")
