@@ -166,8 +166,7 @@ TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
 TEST_F(TerminalEndToEnd, ResizeRedraws) {
   useLongControlFile();
   start();
-  reading();
-  signal(SIGSTOP);
+  stopWhileReading();
   pane_->tmux("resize-window -x 70 -y 20");
   signal(SIGCONT);
   EXPECT_EQ(counterAsN(wholeScreen(pane_->waitFor("Terminal 70x20"), 20)),

@@ -113,6 +113,7 @@ class TerminalEndToEnd : public ::testing::Test {
                         "printf '[exit %s, modes %s]' $code $modes\n"
                         "exec sleep 600\n");
     pane_ = std::make_unique<TmuxPane>("sh " + (folder_ / "run.sh").string(), width, height);
+    startAgain_ = [=, this] { start(arguments, locale, width, height); };
   }
   // Waits until the run has ended; returns the whole screen then.
   std::string ended() { return wholeScreen(pane_->waitFor("[exit ")); }
@@ -138,19 +139,31 @@ class TerminalEndToEnd : public ::testing::Test {
   // reached it: so the keys come in the middle of the run, however fast it runs. Returns the
   // screen seen before the keys.
   std::string typeDuringRun(const std::string& keys, int rows = kScreenRows) {
-    const std::string screen = reading(rows);
-    signal(SIGSTOP);
-    if (!waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) ||
-        processState() != 'T') {
-      ADD_FAILURE() << "the run ended before it could be stopped in the middle: the long control "
-                       "file is too short for this machine";
-      return screen;
-    }
+    const std::string screen = stopWhileReading(rows);
     pane_->sendKeys(keys);
     EXPECT_TRUE(waitUntil([&] { return inputWaiting() || signalPending(SIGINT); }))
         << "the keys did not reach the terminal";
     signal(SIGCONT);
     return screen;
+  }
+
+  // Stops the checker once it reads lines and returns the screen seen then. On a loaded machine
+  // the run can end before it is stopped: then it is started again, as it was, a few times.
+  std::string stopWhileReading(int rows = kScreenRows) {
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+      const std::string screen = reading(rows);
+      ::kill(checkerPid(), SIGSTOP);
+      if (waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
+          processState() == 'T') {
+        return screen;
+      }
+      if (attempt == kAttempts) {
+        ADD_FAILURE() << "the run ended each time before it could be stopped in the middle";
+        return screen;
+      }
+      startAgain_();
+    }
   }
 
   static bool waitUntil(const std::function<bool()>& done) {
@@ -197,7 +210,8 @@ class TerminalEndToEnd : public ::testing::Test {
   // The checker starts only once the file .go exists, so keys can be typed ahead of it (unechoed,
   // and readable at once so the test can see them waiting).
   bool holdStart_ = false;
-  std::string environment_;  // NAME=value settings (shell words) for the checker
+  std::string environment_;           // NAME=value settings (shell words) for the checker
+  std::function<void()> startAgain_;  // start() as last called
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
 };

@@ -29,8 +29,9 @@ TEST_F(TerminalSignals, EachEndsTheRunWhileLinesAreRead) {
   useLongControlFile();
   for (int number : kEndingSignals) {
     start();
-    reading();
+    stopWhileReading();
     signal(number);
+    signal(SIGCONT);
     EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
                                              "= Reading ZIB.CTL... N", endedWith(number)}))
         << "signal " << number;
