@@ -13,19 +13,21 @@ add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 # Every program and test runs under wine64, in a prefix of the build's own (made by its first
 # start), with wine's own messages silenced.
 find_program(ZOVIDA_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
+set(ZOVIDA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
-  ${CMAKE_COMMAND} -E env WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDEBUG=-all ${ZOVIDA_WINE64})
+  ${CMAKE_COMMAND} -E env WINEPREFIX=${ZOVIDA_WINEPREFIX} WINEDEBUG=-all ${ZOVIDA_WINE64})
 # Paths given to the programs under wine: the host's root is wine's drive Z:.
 set(ZOVIDA_PROGRAM_PATH_PREFIX "Z:")
 
 # Tests left out of the Windows test program, each for what it needs of a POSIX host: a shell
-# and popen (the lint's), the POSIX file system on a real folder, pipes and fork, strace, tmux.
+# and popen (the lint's), the POSIX file system on a real folder, pipes and fork, strace, tmux
+# (all of tests/e2e/, the terminal's). A new test that needs one of them joins this list.
 set(ZOVIDA_TESTS_NEEDING_POSIX_NAMES
   lint_fixture lint_main lint_parity formats headless cp437 main  # a shell, memstreams, iconv
-  area_table lint_message                                   # lines beyond a 32-bit long
-  identity_keywords big_input changing_files_run control_file_changing  # POSIX files
-  dosbox_conf_drives standard_descriptors  # setenv, home folders, closed descriptors
+  area_table lint_message number_item                       # lines beyond a 32-bit long
+  identity_keywords big_input big_folder changing_files_run control_file_changing  # POSIX files
+  dosbox_conf_drives standard_descriptors path_from_start  # setenv, home, fds, "/" paths
   hostile_input stream_keyboard                                       # pipes, modes, users
-  never_writes terminal_e2e terminal_keys_e2e terminal_signals_e2e)  # strace, tmux
+  never_writes)                                                       # strace
 list(JOIN ZOVIDA_TESTS_NEEDING_POSIX_NAMES "|" ZOVIDA_TESTS_NEEDING_POSIX)
-set(ZOVIDA_TESTS_NEEDING_POSIX "/(${ZOVIDA_TESTS_NEEDING_POSIX})_test\\.cpp$")
+set(ZOVIDA_TESTS_NEEDING_POSIX "/tests/e2e/|/(${ZOVIDA_TESTS_NEEDING_POSIX})_test\\.cpp$")

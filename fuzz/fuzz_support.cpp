@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "screen/shown_text_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida::fuzz {
 namespace {

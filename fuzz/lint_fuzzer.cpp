@@ -12,7 +12,7 @@
 #include "lint/formats.h"
 #include "lint/lint_file.h"
 #include "files/memory_file_system.h"
-#include "screen/shown_text_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace {
 

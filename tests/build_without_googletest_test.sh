@@ -5,13 +5,7 @@
 set -euo pipefail
 top=$1
 compiler=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/script_test_support.sh"
 
 cmake -S "$top" -B "$work" -G Ninja -DCMAKE_CXX_COMPILER="$compiler" -DZOVIDA_FUZZ=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$work/configure.log" 2>&1 ||

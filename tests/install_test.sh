@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and runs the installed programs on a copy of the
-# installed sample board folder, the way a user of the installed tree would.
+# Installs the build into a scratch prefix and runs the installed programs on the installed
+# sample board folder where it lies, the way a user of the installed tree would.
 # Usage: install_test.sh BUILD_DIR PROGRAM...  (the programs the build installs)
 set -euo pipefail
 build=$1
 shift
 programs=("$@")
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+source "$(dirname "$0")/script_test_support.sh"
 prefix=$work/prefix
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

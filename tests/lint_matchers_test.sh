@@ -9,13 +9,7 @@ set -euo pipefail
 lint=$1
 top=$2
 fixture=$top/tests/fixtures/lint
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/script_test_support.sh"
 
 # The first line of FILE that begins with PREFIX after the indent, with the indent removed.
 firstLine() {

@@ -11,12 +11,7 @@ if ! command -v vim >/dev/null; then
   echo "vim is not installed: the quickfix list is not tried"
   exit 0
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/script_test_support.sh"
 
 errorformat=$(awk '{ sub(/^ +/, "") } index($0, ":set errorformat=") == 1 { print; exit }' \
   "$top/README.md")

@@ -5,13 +5,7 @@
 # Usage: setup_script_test.sh SOURCE_DIR
 set -euo pipefail
 top=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/script_test_support.sh"
 
 # The script beside a list of its own, in a folder every user can read.
 mkdir "$work/scripts" "$work/bin" "$work/bin-sudo"

@@ -9,6 +9,14 @@
 namespace zovida {
 namespace {
 
+// The cause of the first failed write or flush, so that a later check of a stream whose error
+// flag is set still names it. The programs write one stream: standard output.
+int firstError = 0;
+
+void noteFailure(int error) {
+  if (firstError == 0) firstError = error;
+}
+
 [[noreturn]] void endWithOutputFailure(int error) {
   std::string message = "cannot write the output";
   if (error != 0) message.append(": ").append(std::strerror(error));
@@ -20,13 +28,19 @@ namespace {
 void writeOrEnd(std::FILE* stream, std::string_view bytes) {
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) {
-    endWithOutputFailure(errno);
+    noteFailure(errno);
+    endWithOutputFailure(firstError);
   }
 }
 
 void flushOrEnd(std::FILE* stream) {
+  flushOrNote(stream);
+  if (std::ferror(stream) != 0) endWithOutputFailure(firstError);
+}
+
+void flushOrNote(std::FILE* stream) {
   errno = 0;
-  if (std::fflush(stream) != 0 || std::ferror(stream) != 0) endWithOutputFailure(errno);
+  if (std::fflush(stream) != 0) noteFailure(errno);
 }
 
 }  // namespace zovida

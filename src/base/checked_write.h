@@ -16,4 +16,8 @@ void writeOrEnd(std::FILE* stream, std::string_view bytes);
 // Flushes stream. Throws RunEnded when that fails or an earlier write to it failed.
 void flushOrEnd(std::FILE* stream);
 
+// Flushes stream without throwing, as before a message on standard error: a failure leaves the
+// stream's error flag set and its cause kept, for the next check of the stream to name.
+void flushOrNote(std::FILE* stream);
+
 }  // namespace zovida

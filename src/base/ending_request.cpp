@@ -9,24 +9,24 @@ namespace {
 
 constexpr std::sig_atomic_t kBreak = -1;
 
-// 0 when none waits, kBreak, or the signal's number.
-volatile std::sig_atomic_t g_request = 0;
 volatile std::sig_atomic_t g_endingBegun = 0;
 
 void request(std::sig_atomic_t what) {
-  if (g_request == 0) g_request = what;
+  if (internal::endingRequest == 0) internal::endingRequest = what;
 }
 
 }  // namespace
 
+// 0 when none waits, kBreak, or the signal's number.
+volatile std::sig_atomic_t internal::endingRequest = 0;
+
 void requestBreak() { request(kBreak); }
 void requestSignalEnding(int signal) { request(signal); }
 
-bool endingRequested() { return g_request != 0; }
-int requestedSignal() { return g_request > 0 ? g_request : 0; }
+int requestedSignal() { return internal::endingRequest > 0 ? internal::endingRequest : 0; }
 
 void honourEndingRequest() {
-  const std::sig_atomic_t what = g_request;
+  const std::sig_atomic_t what = internal::endingRequest;
   if (what == 0) return;
   beginEnding();
   if (what == kBreak) throw RunEnded{Ending::kBreak};
@@ -37,7 +37,7 @@ void beginEnding() { g_endingBegun = 1; }
 bool endingBegun() { return g_endingBegun != 0; }
 
 void clearEndingRequest() {
-  g_request = 0;
+  internal::endingRequest = 0;
   g_endingBegun = 0;
 }
 

@@ -4,14 +4,21 @@
 // stops when one comes, so that the console can honour it at once.
 #pragma once
 
+#include <csignal>
+
 namespace zovida {
+
+namespace internal {
+// 0 when no request waits; see ending_request.cpp.
+extern volatile std::sig_atomic_t endingRequest;
+}  // namespace internal
 
 // Async-signal-safe. The first request is the one honoured.
 void requestBreak();
 void requestSignalEnding(int signal);
 
-// Async-signal-safe. True iff a request waits.
-bool endingRequested();
+// Async-signal-safe. True iff a request waits. Inline: the console asks at every output.
+inline bool endingRequested() { return internal::endingRequest != 0; }
 // Async-signal-safe. The signal of the request waiting; 0 for Ctrl+Break or none.
 int requestedSignal();
 

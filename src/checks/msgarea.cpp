@@ -53,8 +53,13 @@ class Remainder {
 };
 
 // The 1-based position of the upper-cased tag's first occurrence in the upper-cased raw line.
-long tagPosition(std::string_view rawLine, std::string_view tag) {
-  return static_cast<long>(upperCase(rawLine).find(upperCase(tag))) + 1;
+// Both are already in the normalized line, which is the upper-cased raw line without its
+// leading and trailing blanks, and a tag holds no blank: so no copy of either is made.
+long tagPosition(const Line& line, std::string_view tag) {
+  const std::size_t leadingBlanks = line.raw.size() - trimLeadingBlanks(line.raw).size();
+  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - line.raw.data());
+  const std::string_view upperTag = line.normalized.substr(tagAt - leadingBlanks, tag.size());
+  return static_cast<long>(line.normalized.find(upperTag) + leadingBlanks) + 1;
 }
 
 // The message base field: a quoted text through its closing quote, or else the word piece
@@ -116,7 +121,7 @@ void checkMsgAreaLine(CheckContext& context, const Line& line) {
   const std::string_view tag = remainder.word();
   if (tag.size() > kTagLimit) {
     // The echo line's blank and 12 characters of the tag put the caret under its 13th.
-    const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(rawLine, tag);
+    const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(line, tag);
     context.reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
   }
   remainder.take(tag);

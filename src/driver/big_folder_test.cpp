@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "checks/check_test_support.h"
 #include "driver/binary_test_support.h"
+#include "driver/run_test_support.h"
 
 namespace zovida::harness {
 namespace {

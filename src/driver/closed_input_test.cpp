@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "checks/check_test_support.h"
 #include "driver/binary_test_support.h"
+#include "driver/run_test_support.h"
 
 namespace zovida::harness {
 namespace {

@@ -12,7 +12,7 @@
 #include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 #include "screen/cp437.h"
-#include "screen/shown_text_test_support.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida::harness {
 namespace {

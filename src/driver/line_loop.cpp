@@ -12,8 +12,8 @@ constexpr char kTab = 9;
 
 void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserver& observer) {
   while (!reader.atEnd()) {
+    ++line_.number;  // first: a line that runs out of memory while it is read is named right
     const std::span<char> raw = reader.readLine();
-    ++line_.number;
     line_.raw = std::string_view(raw.data(), raw.size());
     // In the reader's buffer itself, so the raw line is never copied.
     if (line_.raw.find(kTab) != std::string_view::npos)

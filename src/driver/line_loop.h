@@ -26,7 +26,8 @@ class LineLoop {
   // Reads and checks the lines of reader to the end of the file.
   void run(ControlFileReader& reader, CheckContext& context, LineObserver& observer);
 
-  // The line read last (number 0 before the first). After run(), valid while the reader lives.
+  // The line read last (number 0 before the first); while a line is read, its number is already
+  // counted. After run(), valid while the reader lives.
   const Line& line() const { return line_; }
 
  private:

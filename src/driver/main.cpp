@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/checked_write.h"
+#include "base/locale_charset.h"
 #include "base/run_ended.h"
 #include "base/text.h"
 #include "driver/exit_code.h"
@@ -15,7 +16,7 @@
 #include "files/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
-#include "screen/cp437.h"
+#include "screen/shown_text.h"
 
 namespace {
 
@@ -24,16 +25,21 @@ void reportOnStandardError(const zovida::RunEnded& ended) {
   if (ended.ending == zovida::Ending::kOutputFailure) {
     std::fprintf(stderr, "zedoruru: %s\n", ended.message.c_str());
   }
+  if (ended.ending == zovida::Ending::kOutOfMemory) {
+    // It names the control file as typed: never let it reach a terminal as control codes.
+    const zovida::Destination errors{true, zovida::localeIsUtf8()};
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(ended.message, errors).c_str());
+  }
 }
 
-// One run on the given keyboard and display; returns the exit code.
+// One run on the given keyboard and display; returns the exit code, and how the run ended
+// through outcome.
 int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulatorDrives,
-               zovida::Keyboard& keyboard, zovida::Display& display) {
+               zovida::Keyboard& keyboard, zovida::Display& display, zovida::RunEnded& outcome) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
   const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
-  zovida::RunEnded outcome{zovida::Ending::kDone};
   try {
     zovida::Run run(console, fileSystem, commandLine);
     run.execute();
@@ -45,7 +51,6 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
   } catch (const zovida::RunEnded& ended) {  // the final screen could not be shown
     if (outcome.ending != zovida::Ending::kOutputFailure) outcome = ended;
   }
-  reportOnStandardError(outcome);
   return zovida::checkerExitCode(outcome);
 }
 
@@ -65,12 +70,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   const zovida::ConfDrives emulatorDrives = zovida::readConfDrivesFromEnvironment();
+  zovida::RunEnded outcome{zovida::Ending::kDone};
   const int exitCode = zovida::runOnHost([&](zovida::Keyboard& keyboard, zovida::Display& display) {
-    return runChecker(commandLine, emulatorDrives, keyboard, display);
+    return runChecker(commandLine, emulatorDrives, keyboard, display, outcome);
   });
   // Said after the run, when the terminal is given back, so that no screen is disturbed.
+  const zovida::Destination errors{true, zovida::localeIsUtf8()};
+  reportOnStandardError(outcome);
   for (const std::string& problem : emulatorDrives.problems) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::withControlGlyphs(problem).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
   }
   return exitCode;
 }

@@ -1,4 +1,5 @@
-// zedoruru's main on Windows: the command line as Windows gives it, and headless snapshots.
+// zedoruru's main on Windows: the command line as Windows gives it, the console front end when
+// standard output is a console, headless snapshots otherwise (a pipe or a file).
 #include <windows.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
 #include "screen/headless.h"
+#include "winconsole/front_end.h"
 
 namespace zovida {
 namespace {
@@ -48,6 +50,9 @@ std::string commandLineText(int, char**) {
   return codePage437FromWide(textAfterProgramName(GetCommandLineW()));
 }
 
-int runOnHost(const std::function<int(Keyboard&, Display&)>& run) { return runHeadless(run); }
+int runOnHost(const std::function<int(Keyboard&, Display&)>& run) {
+  if (isConsole(STD_OUTPUT_HANDLE)) return runOnConsole(run);
+  return runHeadless(run);
+}
 
 }  // namespace zovida

@@ -1,7 +1,10 @@
 #include "driver/run.h"
 
+#include <new>
+
 #include "base/text.h"
 #include "checks/restrict.h"
+#include "driver/out_of_memory.h"
 #include "driver/start_up.h"
 #include "driver/usage_text.h"
 #include "screen/number_item.h"
@@ -18,15 +21,22 @@ Run::Run(Console& console, const FileSystem& fileSystem, std::string commandLine
 Run::~Run() = default;
 
 void Run::execute() {
-  startUp();
   try {
-    loop_.run(*controlFile_, context_, *this);
-  } catch (const ReadError& error) {
-    console_.lineEnd();
-    end(Ending::kControlFileUnreadable,
-        {"File cannot be read: ", controlFileName_, " (", error.what(), ")"});
+    startUp();
+    try {
+      loop_.run(*controlFile_, context_, *this);
+    } catch (const ReadError& error) {
+      console_.lineEnd();
+      end(Ending::kControlFileUnreadable,
+          {"File cannot be read: ", controlFileName_, " (", error.what(), ")"});
+    }
+    endOfRun();
+  } catch (const std::bad_alloc&) {
+    const bool readingLines = controlFile_ != nullptr;
+    controlFile_.reset();
+    if (readingLines) throw outOfMemory(upperCase(controlFileName_), loop_.line().number);
+    throw outOfMemory(readingHostConfig_ ? "CONFIG.CTL" : "");
   }
-  endOfRun();
 }
 
 void Run::end(Ending ending, std::initializer_list<std::string_view> message) {
@@ -72,6 +82,7 @@ void Run::startUp() {
 }
 
 void Run::loadHostBoardList() {
+  readingHostConfig_ = true;
   try {
     std::unique_ptr<ByteStream> file = openHostConfig(fileSystem_);
     console_.printText("Reading message board names from CONFIG.CTL file which is ");
@@ -80,6 +91,7 @@ void Run::loadHostBoardList() {
     if (ended.message.empty()) throw;
     end(ended.ending, {ended.message});
   }
+  readingHostConfig_ = false;
   console_.printText("VELM");
   console_.printNumber(hostBoards_.version);
   console_.printText("format.");

@@ -29,7 +29,8 @@ class Run : private LineObserver {
   Run(const Run&) = delete;
   Run& operator=(const Run&) = delete;
 
-  // Runs start-up, the line loop and the end of run. Never returns: always throws RunEnded.
+  // Runs start-up, the line loop and the end of run. Never returns: always throws RunEnded, also
+  // when memory runs out (driver/out_of_memory.h).
   [[noreturn]] void execute();
 
   const HostBoardList& hostBoards() const { return hostBoards_; }
@@ -51,6 +52,7 @@ class Run : private LineObserver {
   const FileSystem& fileSystem_;
   std::string commandLineText_;  // leading blanks removed
   std::string controlFileName_;
+  bool readingHostConfig_ = false;  // what ran out of memory, if memory runs out
   Cursor savedCursor_;
   HostBoardList hostBoards_;
   ScreenReporter reporter_;

@@ -1,5 +1,5 @@
-// Test support: one whole run of the checker on an in-memory folder, its screens as text, and
-// CONFIG.CTL images built from board names.
+// Test support for the driver: one whole run of the checker on an in-memory folder, its screens
+// as text, the folders it runs in, and the screens at the end of a run.
 #pragma once
 
 #include <initializer_list>
@@ -14,7 +14,9 @@
 #include "files/memory_file_system.h"
 #include "hostcfg/hostcfg_test_support.h"
 #include "keys/memory_keyboard.h"
+#include "report/report_test_support.h"
 #include "screen/headless.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida::harness {
 
@@ -80,23 +82,6 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
   return outcome;
 }
 
-// A whole screen: the given rows from the top (UTF-8, trailing blanks dropped), the rest blank.
-inline std::string screenOf(const std::vector<std::string>& rows) {
-  std::string text;
-  for (const std::string& row : rows) {
-    text.append(row, 0, row.find_last_not_of(' ') + 1);
-    text += '\n';
-  }
-  for (auto count = rows.size(); count < static_cast<std::size_t>(kScreenRows); ++count) {
-    text += '\n';
-  }
-  return text;
-}
-
-inline std::string screenOf(std::initializer_list<std::string_view> rows) {
-  return screenOf(std::vector<std::string>(rows.begin(), rows.end()));
-}
-
 // A folder with a CONFIG.CTL of the given boards and a zib.ctl of the given bytes.
 inline MemoryFileSystem boardFolder(std::string_view controlFile,
                                     std::initializer_list<std::string_view> boards = {"General"}) {
@@ -106,11 +91,24 @@ inline MemoryFileSystem boardFolder(std::string_view controlFile,
   return folder;
 }
 
-// The separator line as it shows on screen.
-inline const std::string kSeparatorGlyphs = [] {
-  std::string line;
-  for (int i = 0; i < 79; ++i) line += "─";
-  return line;
-}();
+// The screen at the end of a run whose last line was lastLine: below it the warning (if any)
+// and the summary line.
+inline std::string endScreen(long lastLine, const std::vector<std::string>& rows) {
+  std::vector<std::string> all = headerRows(lastLine);
+  all.insert(all.end(), rows.begin(), rows.end());
+  return screenOf(all);
+}
+
+// The summary line after the given number of reports.
+inline std::string summaryLine(std::size_t errors) {
+  return errors == 0 ? "Done." : std::to_string(errors) + " errors found.";
+}
+
+// Joins lines into a control file, each ended by CR LF.
+inline std::string controlFileOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
 
 }  // namespace zovida::harness

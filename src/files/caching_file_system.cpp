@@ -27,6 +27,8 @@ void CachingFileSystem::forgetOne() const {
 }
 
 SearchResult CachingFileSystem::search(std::string_view name, LookupKind kind) const {
+  // A name beyond the bound on its own is never kept, so it is not even copied into a key.
+  if (kAnswerOverhead + 1 + name.size() > byteCapacity_) return inner_.search(name, kind);
   key_.assign(1, kind == LookupKind::kOrdinaryFilesOnly ? 'F' : 'D').append(name);
   ++clock_;
   if (const auto it = answers_.find(key_); it != answers_.end()) {

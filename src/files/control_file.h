@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <vector>
 
 #include "files/byte_stream.h"
 
@@ -31,16 +30,18 @@ class ControlFileReader {
   std::span<char> readLine();
   // The line readLine() returned last, with the caller's changes; empty before the first. Valid
   // until the next readLine() or atEnd().
-  std::span<char> lastLine() { return {buffer_.data() + lineStart_, lineLength_}; }
+  std::span<char> lastLine() { return {buffer_.get() + lineStart_, lineLength_}; }
 
  private:
   // Reads more bytes behind the buffered ones, first moving the last line and what follows it to
   // the front (growing the buffer when they fill it). Returns false when no byte came: the file,
   // or the text before its first Ctrl-Z, has ended.
   bool refill();
+  void grow();
 
   std::unique_ptr<ByteStream> stream_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_;
   std::size_t lineStart_ = 0;   // where the line handed out last begins
   std::size_t lineLength_ = 0;  // and its length
   std::size_t position_ = 0;    // the next byte not yet taken

@@ -23,20 +23,22 @@ DosName parseDosName(std::string_view name) {
   result.fromRoot = isSeparator(name.front());
   result.anyEntry = isSeparator(name.back());
 
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= name.size()) {
-    std::size_t end = start;
-    while (end < name.size() && !isSeparator(name[end])) ++end;
-    if (end > start) parts.push_back(name.substr(start, end - start));
-    start = end + 1;
+  if (result.anyEntry) {
+    result.folders = DosFolders(name);
+  } else {
+    // The last part is what follows the last separator; it is not empty, as none ends the name.
+    const std::size_t last = name.find_last_of("\\/");
+    const std::size_t entryAt = last == std::string_view::npos ? 0 : last + 1;
+    result.entry = name.substr(entryAt);
+    result.folders = DosFolders(name.substr(0, entryAt));
   }
-  if (!result.anyEntry && !parts.empty()) {
-    result.entry = parts.back();
-    parts.pop_back();
-  }
-  result.folders = std::move(parts);
   return result;
+}
+
+void DosFolders::Iterator::settle() {
+  while (at_ < text_.size() && isSeparator(text_[at_])) ++at_;
+  size_ = 0;
+  while (at_ + size_ < text_.size() && !isSeparator(text_[at_ + size_])) ++size_;
 }
 
 bool hasWildcard(std::string_view part) {

@@ -24,6 +24,8 @@ constexpr std::string_view kFlagOptions[] = {"-U",         "-CD",        "-IOCTL
 constexpr std::string_view kFolderTypes[] = {"DIR", "FLOPPY"};
 constexpr std::string_view kNoFolderTypes[] = {"CDROM", "OVERLAY", "ISO"};
 constexpr std::size_t kReadChunk = 1 << 16;
+// Far more than any emulator configuration holds, so that a wrong file is never read whole.
+constexpr std::size_t kLargestConf = 8 << 20;
 
 template <std::size_t N>
 bool isOneOf(std::string_view text, const std::string_view (&names)[N]) {
@@ -200,20 +202,22 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
 }
 
 ConfDrives readConfDrives(const std::string& path) {
+  const auto unreadable = [&](const std::string& why) {
+    return ConfDrives{{}, {path + ": cannot be read (" + why + "); no drive is taken from it"}};
+  };
   errno = 0;
   const auto stream = openRegularFile(path);
-  if (!stream) {
-    const std::string why = errno != 0 ? std::strerror(errno) : "not a regular file";
-    return ConfDrives{{}, {path + ": cannot be read (" + why + "); no drive is taken from it"}};
-  }
+  if (!stream) return unreadable(errno != 0 ? std::strerror(errno) : "not a regular file");
   std::string text;
   std::size_t got;
+  // At most one chunk beyond the limit is read, even from a file that is still growing.
   do {
     const std::size_t size = text.size();
     text.resize(size + kReadChunk);
     got = stream->read(text.data() + size, kReadChunk);
     text.resize(size + got);
-  } while (got == kReadChunk);
+  } while (got == kReadChunk && text.size() <= kLargestConf);
+  if (text.size() > kLargestConf) return unreadable("larger than 8 MiB");
   const char* home = std::getenv("HOME");
   return parseConfDrives(text, path, home != nullptr ? home : "", folderOfFile(path));
 }

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "files/posix_file_system.h"
 #include "files/files_test_support.h"
+#include "files/posix_file_system.h"
 
 namespace zovida {
 namespace {
@@ -132,6 +132,15 @@ TEST_F(DosboxConfFile, AFileThatCannotBeReadIsOneProblem) {
                                      ": cannot be read (not a regular file); no drive is taken "
                                      "from it"});
   EXPECT_TRUE(readConfDrives(at("folder.conf")).folders.empty());
+  // Drives from a file just within the limit; none from one beyond it.
+  const std::string mount = "[autoexec]\nmount c /c\n";
+  folder_.write("large.conf", mount + std::string((8 << 20) - mount.size(), '#'));
+  EXPECT_EQ(readConfDrives(at("large.conf")).folders, (Folders{{'C', "/c"}}));
+  folder_.write("huge.conf", mount + std::string(8 << 20, '#'));
+  EXPECT_EQ(readConfDrives(at("huge.conf")).problems,
+            std::vector<std::string>{at("huge.conf") +
+                                     ": cannot be read (larger than 8 MiB); no drive is taken "
+                                     "from it"});
 }
 
 TEST_F(DosboxConfFile, DriveVariablesWinOverTheFile) {

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
+
+#include "files/files_test_support.h"
 
 namespace zovida {
 namespace {
@@ -20,31 +20,19 @@ namespace {
 constexpr LookupKind kFiles = LookupKind::kOrdinaryFilesOnly;
 constexpr LookupKind kAll = LookupKind::kDirectoriesIncluded;
 
-// A real temporary folder, removed with everything in it at the end of the test.
-class TemporaryFolder {
+// A temporary folder with the kinds of entry a search must tell apart (links, a FIFO, a socket
+// besides files and folders), named by paths as the file system takes them.
+class Tree {
  public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zovida-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    root_ = std::filesystem::canonical(pattern).string();
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
   const std::string& root() const { return root_; }
   std::string at(const std::string& relative) const {
     return relative.empty() ? root_ : root_ + "/" + relative;
   }
 
-  void folder(const std::string& relative) const {
-    std::filesystem::create_directories(at(relative));
-  }
+  void folder(const std::string& relative) const { folder_.makeFolder(relative); }
   void file(const std::string& relative, const std::string& bytes = "") const {
-    std::ofstream(at(relative), std::ios::binary) << bytes;
+    folder_.write(relative, bytes);
   }
   void link(const std::string& target, const std::string& relative) const {
     std::filesystem::create_symlink(target, at(relative));
@@ -65,7 +53,8 @@ class TemporaryFolder {
   }
 
  private:
-  std::string root_;
+  harness::TemporaryFolder folder_;
+  std::string root_ = folder_.path().string();
 };
 
 // Drive C holds a board's folder; drive B is mapped to a folder inside drive C; drive D is a
@@ -111,7 +100,7 @@ class PosixFileSystemTest : public ::testing::Test {
                            tree.at(currentFolder));
   }
 
-  TemporaryFolder tree;
+  Tree tree;
 };
 
 struct SearchCase {
@@ -303,7 +292,7 @@ int searchUnprivileged(const std::string& root) {
 }
 
 TEST(PosixFileSystemPermissionTest, DeniedFolderMatchesNothing) {
-  TemporaryFolder tree;
+  Tree tree;
   tree.folder("open");
   tree.folder("locked");
   tree.file("open/a.txt");
@@ -318,7 +307,7 @@ TEST(PosixFileSystemPermissionTest, DeniedFolderMatchesNothing) {
 }
 
 TEST(PosixFileOpenTest, ReadsAFileInChunksToItsEnd) {
-  TemporaryFolder tree;
+  Tree tree;
   std::string bytes;
   for (int i = 0; i < 10000; ++i) bytes += static_cast<char>(i % 251);
   tree.file("big.bin", bytes);
@@ -337,7 +326,7 @@ TEST(PosixFileOpenTest, ReadsAFileInChunksToItsEnd) {
 }
 
 TEST(PosixFileOpenTest, RefusesWhatIsNoRegularFile) {
-  TemporaryFolder tree;
+  Tree tree;
   tree.folder("folder");
   tree.file("abc", "abc");
   tree.fifo("fifo");  // no writer: a blocking open would hang here

@@ -1,5 +1,6 @@
 // Diagnostic: one problem or end-of-run warning of a control file as the lint shows it. It owns
-// its texts, because a Report's views live only during its report() call. Texts are
+// its message; the line itself is a view, valid while the format's add() runs, as the reporter
+// hands each diagnostic over at once: a line of any length is never copied for it. Texts are
 // code-page-437 bytes; every format turns them into UTF-8 through the glyph table, so no control
 // byte of a line reaches the output raw.
 #pragma once
@@ -15,10 +16,10 @@ enum class Severity { kError, kWarning };
 struct Diagnostic {
   Severity severity = Severity::kError;
   long line = 0;
-  long column = 1;        // 1-based, in the raw line
-  std::string_view kind;  // a fixed name such as "board-not-found"
-  std::string message;    // one line, built from the system's report texts
-  std::string rawLine;    // the line concerned, TABs already turned into blanks
+  long column = 1;           // 1-based, in the raw line
+  std::string_view kind;     // a fixed name such as "board-not-found"
+  std::string message;       // one line, built from the system's report texts
+  std::string_view rawLine;  // the line concerned, TABs already turned into blanks
   // A repeated area number: the first earlier lines that held it (at most kNamedEarlierLines)
   // and how many there are in all. One diagnostic per line, so the output stays linear.
   std::vector<long> earlierLines;

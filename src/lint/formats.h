@@ -18,7 +18,7 @@
 #include <string_view>
 
 #include "lint/diagnostic.h"
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 namespace zovida {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
@@ -10,13 +11,15 @@
 #include "lint/lint_message.h"
 #include "lint/lint_test_support.h"
 #include "screen/cp437.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida {
 namespace {
 
 // One report of every kind, with the fields a check would fill in, and both warnings.
 std::vector<Diagnostic> everyKind() {
-  const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
+  // Static: the diagnostics keep views of their lines.
+  static const std::string boardLine = "MSGAREA 3 GEN \"Gen\xE2ral\"";
   const Report reports[] = {
       {ReportKind::kRestrictInsideBlock, 2, "RESTRICT 50", {}, {}, 0, 0, 1},
       {ReportKind::kEndRestrictWithoutBlock, 4, "ENDRESTRICT", {}, {}, 0, 0, 1},
@@ -196,12 +199,13 @@ TEST(JsonFormat, WritesWhatTheLibraryWrites) {
   };
   const std::vector<Diagnostic> kinds = everyKind();
   std::vector<std::pair<LintedFile, Diagnostic>> diagnostics;
+  std::deque<std::string> rawLines;
   for (int i = 0; i < 500; ++i) {
     Diagnostic diagnostic = kinds[random() % kinds.size()];
     diagnostic.line = static_cast<long>(random()) * (random() % 3 == 0 ? 1000000L : 1L);
     diagnostic.column = static_cast<long>(random() % 200) - 1;
     diagnostic.message = text();
-    diagnostic.rawLine = text();
+    diagnostic.rawLine = rawLines.emplace_back(text());  // a view: its text must stay
     diagnostic.earlierLines.resize(random() % 3 == 0 ? random() % (kNamedEarlierLines + 1) : 0);
     for (long& line : diagnostic.earlierLines) line = static_cast<long>(random());
     diagnostic.earlierLineCount =
@@ -291,7 +295,7 @@ TEST(Formats, NoControlCodeReachesATerminal) {
   for (const MakeFormat make : {gcc, json, &makeTtyFormat}) {
     for (const Destination terminal : {kUtf8Terminal, kEightBitTerminal}) {
       const std::string text = formatted(make, false, {kHostileLine}, terminal, kHostileFile);
-      EXPECT_EQ(harness::controlCodesIn(text, terminal.utf8), "") << text;
+      EXPECT_TRUE(harness::isShowableOn(terminal.utf8, text)) << text;
     }
   }
 }

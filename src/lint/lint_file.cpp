@@ -1,10 +1,13 @@
 #include "lint/lint_file.h"
 
+#include <new>
+
 #include "base/run_ended.h"
 #include "base/text.h"
 #include "checks/check_context.h"
 #include "checks/restrict.h"
 #include "driver/line_loop.h"
+#include "driver/out_of_memory.h"
 #include "driver/start_up.h"
 #include "files/control_file.h"
 #include "lint/lint_reporter.h"
@@ -69,20 +72,27 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
   LintReporter reporter(LintedFile{shownPath, controlName}, format, keywordWarnings);
   // The checker's start-up and line loop, with nothing shown and no key ever pressed.
+  LineLoop loop;
+  bool readingLines = false;
   try {
     const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
     auto stream = openControlFile(fileSystem, controlName, found.path);
     if (!stream) throw RunEnded{Ending::kCannotOpen};
     ControlFileReader reader(std::move(stream));
     CheckContext context{fileSystem, boards, reporter};
-    LineLoop loop;
     LineObserver unobserved;
+    readingLines = true;
     loop.run(reader, context, unobserved);
     warnUnbalancedBlocks(context, loop.line());
   } catch (const ReadError& error) {
     return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + error.what() + ")"};
   } catch (const RunEnded& ended) {
     return resultOf(ended, shownPath, reporter.found());
+  } catch (const std::bad_alloc&) {
+    const long line = loop.line().number;
+    loop = LineLoop();  // gives back the longest line's buffers before the message is made
+    return {LintStatus::kUnreadable,
+            (readingLines ? outOfMemory(shownPath, line) : outOfMemory("CONFIG.CTL")).message};
   }
   return resultOf(RunEnded{Ending::kDone}, shownPath, reporter.found());
 }

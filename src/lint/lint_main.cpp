@@ -22,7 +22,7 @@
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
 #include "lint/lint_options.h"
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr std::size_t kOutputBuffer = 1 << 16;
 // Messages quote file names and options: like GNU tools' diagnostics they never carry a control
 // code, wherever standard error goes.
 void say(const std::string& message, const zovida::LintOutput& output) {
-  std::fflush(stdout);
+  zovida::flushOrNote(stdout);  // what the document holds so far comes first
   const std::string shown =
       zovida::shownFileName(message, zovida::Destination{true, output.utf8()});
   std::fprintf(stderr, "zedoruru-lint: %s\n", shown.c_str());

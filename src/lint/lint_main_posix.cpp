@@ -1,10 +1,7 @@
 // zedoruru-lint's main on a POSIX host.
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
-#include <cstring>
-
+#include "base/locale_charset.h"
 #include "lint/lint_host.h"
 
 namespace zovida {
@@ -15,10 +12,8 @@ std::vector<std::string> lintArguments(int argc, char** argv) {
 
 bool changeFolder(const std::string& folder) { return ::chdir(folder.c_str()) == 0; }
 
-LintOutput::LintOutput() : terminal_(::isatty(STDOUT_FILENO) != 0), showsColour_(terminal_) {
-  std::setlocale(LC_CTYPE, "");
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-}
+LintOutput::LintOutput()
+    : terminal_(::isatty(STDOUT_FILENO) != 0), showsColour_(terminal_), utf8_(localeIsUtf8()) {}
 
 LintOutput::~LintOutput() = default;
 

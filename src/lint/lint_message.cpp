@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "screen/number_item.h"
 #include "base/text.h"
 #include "report/report_text.h"
+#include "screen/number_item.h"
 
 namespace zovida {
 namespace {
@@ -119,10 +119,9 @@ std::string_view kindName(Warning warning) {
 }
 
 Diagnostic diagnosticOf(const Report& report) {
-  return Diagnostic{
-      Severity::kError,          report.lineNumber,        report.column,
-      kindName(report.kind),     messageOf(report),        std::string(report.rawLine),
-      namedEarlierLines(report), report.earlierLineCount()};
+  return Diagnostic{Severity::kError,          report.lineNumber,        report.column,
+                    kindName(report.kind),     messageOf(report),        report.rawLine,
+                    namedEarlierLines(report), report.earlierLineCount()};
 }
 
 Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
@@ -131,7 +130,7 @@ Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
                     1,
                     kindName(warning),
                     std::string(report_text::warningText(warning)),
-                    std::string(rawLine),
+                    rawLine,
                     {},
                     0};
 }

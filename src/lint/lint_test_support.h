@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -38,29 +39,19 @@ inline MemoryFileSystem lintFixture() {
   return folder;
 }
 
+// Keeps every diagnostic with a copy of its line, which the lint hands over only as a view.
 class CollectingFormat : public DiagnosticFormat {
  public:
   void add(const LintedFile&, const Diagnostic& diagnostic) override {
     diagnostics.push_back(diagnostic);
+    diagnostics.back().rawLine = lines_.emplace_back(diagnostic.rawLine);
   }
   void finish() override {}
   std::vector<Diagnostic> diagnostics;
-};
 
-// The bytes of text that a terminal would take as control codes: C0 but the line end, DEL, and
-// C1 (raw on an 8-bit terminal, U+0080 to U+009F on a UTF-8 one).
-inline std::string controlCodesIn(std::string_view text, bool utf8) {
-  std::string found;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if ((byte < 0x20 && byte != '\n') || byte == 0x7f || (!utf8 && byte >= 0x80 && byte < 0xa0) ||
-        (utf8 && byte == 0xc2 && next >= 0x80 && next < 0xa0)) {
-      found += text[i];
-    }
-  }
-  return found;
-}
+ private:
+  std::deque<std::string> lines_;  // stable: the views above point into them
+};
 
 inline std::string nameOf(const Diagnostic& diagnostic) {
   return std::string(diagnostic.kind) + "@" + std::to_string(diagnostic.line);

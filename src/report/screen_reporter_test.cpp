@@ -5,237 +5,191 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_test_support.h"
+#include "report/report_test_support.h"
 
 namespace zovida::harness {
 namespace {
 
-const std::string kTop[] = {
-    "ZOVIDA 0.4", "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
-    " 1 message areas found."};
-const std::string kReading = "= Reading ZIB.CTL...";
-const std::string kPrompt = "<C>ontinue, <S>top?";
-constexpr Cursor kAtPrompt{23, 21};
+constexpr Cursor kSaved{4, 21};
 
-// A whole screen from rows given as (row, text); rows not given are blank.
-std::string screenWith(const std::vector<std::pair<int, std::string>>& rows) {
-  std::vector<std::string> all(kScreenRows);
-  for (const auto& [row, text] : rows) all[static_cast<std::size_t>(row - 1)] = text;
-  std::string screen;
-  for (const std::string& row : all) {
-    screen.append(row.substr(0, row.find_last_not_of(' ') + 1));
-    screen += '\n';
-  }
-  return screen;
+Report reportOf(ReportKind kind, long line, std::string_view raw, long column = 1) {
+  Report report{};
+  report.kind = kind;
+  report.lineNumber = line;
+  report.rawLine = raw;
+  report.column = column;
+  return report;
 }
 
-// The banner, the host-list lines and the reading notice with a counter, then rows from 5 on.
-std::string runScreen(const std::string& row4, std::vector<std::string> fromRow5,
-                      std::vector<std::pair<int, std::string>> more = {}) {
-  std::vector<std::pair<int, std::string>> rows = {
-      {1, kTop[0]}, {2, kTop[1]}, {3, kTop[2]}, {4, row4}};
-  int row = 5;
-  for (std::string& text : fromRow5) rows.emplace_back(row++, std::move(text));
-  for (auto& entry : more) rows.push_back(std::move(entry));
-  return screenWith(rows);
+Report withValue(Report report, std::string_view value, std::string_view label = {}) {
+  report.value = value;
+  report.label = label;
+  return report;
 }
 
-const std::vector<std::string> kUnquotedExplanation = {
+const std::vector<std::string> kUnquoted = {
     " This kind of error is normally caused by missing an UNDERSCORE in the message",
     " tag field or forgetting a quote around the message base name."};
-const std::vector<std::string> kBoardExplanation = {
-    " This kind of error is normally caused by missing or misspelling the message",
-    " board name either in MORVA or in the message base field of this line in",
-    " your control file.  UPPERCASE is different than lowercase!"};
+const std::vector<std::string> kSurplus = {
+    " This kind of error is normally caused by missing an UNDERSCORE in the",
+    " message tag field or forgetting a quote around the message base name."};
 
-// A framed report from row 5: separator, heading, empty row, then the rest and the separator.
-std::vector<std::string> framed(std::string heading, std::vector<std::string> body) {
-  std::vector<std::string> rows = {kSeparatorGlyphs, std::move(heading), ""};
-  for (std::string& line : body) rows.push_back(std::move(line));
-  rows.push_back(kSeparatorGlyphs);
-  return rows;
+std::vector<std::string> parameterError(std::string_view raw,
+                                        const std::vector<std::string>& explanation) {
+  std::vector<std::string> body = {"Parameter error in line# 1", "", " [line from control file]",
+                                   " " + std::string(raw), ""};
+  body.insert(body.end(), explanation.begin(), explanation.end());
+  return body;
 }
 
-std::vector<std::string> withPrompt(std::vector<std::string> rows) {
-  rows.resize(18);
-  rows.push_back(kPrompt);
-  return rows;
-}
-
-TEST(ScreenReport, MissingNumberFollowsTheCounterAndItsTextStays) {
-  const auto outcome = runChecker(boardFolder("MSGAREA 5\r\n"), "", {}, "cc");
-  ASSERT_EQ(outcome.snapshots.size(), 3u);
-  const std::string row4 = kReading + " 1 MSGAREA 5";
-  EXPECT_EQ(outcome.snapshots[0],
-            runScreen(row4, withPrompt({"", "Parameter error", kSeparatorGlyphs})));
-  std::vector<std::string> unquoted = {" [line from control file]", " MSGAREA 5", ""};
-  unquoted.insert(unquoted.end(), kUnquotedExplanation.begin(), kUnquotedExplanation.end());
-  EXPECT_EQ(outcome.snapshots[1],
-            runScreen(row4, withPrompt(framed("Parameter error in line# 1", unquoted))));
-  EXPECT_EQ(outcome.finalScreen(), runScreen(row4, {"2 errors found."}));
-  EXPECT_EQ(outcome.cursors, (std::vector<Cursor>{kAtPrompt, kAtPrompt, Cursor{6, 1}}));
-}
-
-TEST(ScreenReport, MissingNumberThatDoesNotFitBehindTheCounter) {
-  // 60 characters start on the next row and are wiped with the report; 100 characters start
-  // behind the counter, run on into row 5, and their first 57 stay on row 4.
-  const std::string fits = "MSGAREA" + std::string(53, 'x');
-  const std::string wraps = "MSGAREA" + std::string(93, 'y');
+// Every framed report, as it stands between its separator lines while the prompt waits; Continue
+// then blanks rows 5 to 23 and puts the cursor back after the reading notice.
+TEST(ScreenReporter, EachReportInItsFrame) {
+  const std::string surplusLine = "MSGAREA 3 GEN \"General\" word  more";
+  const std::string longName = "MSGAREA 3 GEN \"" + std::string(26, 'B') + "\"";
+  Report longBoardName = reportOf(ReportKind::kLongBoardName, 1, longName, 16);
+  longBoardName.count = 26;
+  Report duplicate = withValue(
+      reportOf(ReportKind::kDuplicateAreaNumber, 2, "MSGAREA 007 B \"General\"", 9), "007");
+  duplicate.earlierLine = 1;
   const struct {
-    std::string line;
-    std::string row4;
-    std::vector<std::string> fromRow5;
+    Report report;
+    std::vector<std::string> body;
   } cases[] = {
-      {fits, kReading + " 1", {fits, "", "Parameter error", kSeparatorGlyphs}},
-      {wraps,
-       kReading + " 1 " + wraps.substr(0, 57),
-       {wraps.substr(57), "", "Parameter error", kSeparatorGlyphs}},
+      {reportOf(ReportKind::kRestrictInsideBlock, 12, "RESTRICT 50"),
+       {"Block error in line# 12", "", "RESTRICT 50", "",
+        " RESTRICT statement found inside of another RESTRICT statement. This normally",
+        " points to a missing or misspelled ENDRESTRICT statment above this line."}},
+      {reportOf(ReportKind::kEndRestrictWithoutBlock, 2, "  EndRestrict 7", 3),
+       {"Block error in line# 2", "", "  EndRestrict 7", "",
+        " ENDRESTRICT found without a matching RESTRICT statement. This normally points",
+        " to a missing or misspelled RESTRICT statment above this line."}},
+      {withValue(reportOf(ReportKind::kSysIdTooLong, 1, "SYSID ABCDEFGHI", 15), "ABCDEFGHI"),
+       {"SYSID ABCDEFGHI", std::string(14, ' ') + "^",
+        "SYSID string is too long. Maximum length is EIGHT (8) characters!"}},
+      {reportOf(ReportKind::kTempDirWithoutValue, 1, "TEMPDIR"),
+       {"TEMPDIR", "", "Temporary directory is not found! This must point to a valid directory."}},
+      {withValue(reportOf(ReportKind::kPathNotFound, 1, "TEMPDIR C:\\NOPE", 9), "C:\\NOPE",
+                 "Temporary directory "),
+       {"TEMPDIR C:\\NOPE", "", "Temporary directory \"C:\\NOPE\" is not found!"}},
+      {duplicate,
+       {"Area number duplicate: 007 on line 2", "", " [line from control file]",
+        "MSGAREA 007 B \"General\""}},
+      {reportOf(ReportKind::kLongMessageTag, 1, "MSGAREA 1 ABCDEFGHIJKLM \"General\"", 23),
+       {"Parameter error in line# 1", "", " MSGAREA 1 ABCDEFGHIJKLM \"General\"",
+        std::string(23, ' ') + "^",
+        " This kind of error is normally caused by the message tag name being too",
+        " long. The QWK format specs only allow a maximum of 12 characters."}},
+      {reportOf(ReportKind::kUnquotedMessageBase, 1, "MSGAREA 3 GEN General", 15),
+       parameterError("MSGAREA 3 GEN General", kUnquoted)},
+      {withValue(reportOf(ReportKind::kBoardNotFound, 1, "MSGAREA 1 GEN \"Nope\"", 16), "Nope"),
+       {"Message board name error in line# 1", "", " [line from control file]",
+        " MSGAREA 1 GEN \"Nope\"", "", " Message board \"Nope\" not found in MORVA.", "",
+        " This kind of error is normally caused by missing or misspelling the message",
+        " board name either in MORVA or in the message base field of this line in",
+        " your control file.  UPPERCASE is different than lowercase!"}},
+      {reportOf(ReportKind::kSurplusText, 1, surplusLine, 31),
+       parameterError(surplusLine, kSurplus)},
+      {longBoardName,
+       parameterError(longName,
+                      {" This kind of error is normally caused by the actual VELM message board",
+                       " name or topic path being longer than 25 characters. This one looks "
+                       "like it",
+                       " is 26 characters."})},
   };
   for (const auto& c : cases) {
-    const auto outcome = runChecker(boardFolder(c.line + "\r\n"), "", {}, "cc");
-    ASSERT_EQ(outcome.snapshots.size(), 3u);
-    EXPECT_EQ(outcome.snapshots[0], runScreen(c.row4, withPrompt(c.fromRow5))) << c.line;
-    EXPECT_EQ(outcome.finalScreen(), runScreen(c.row4, {"2 errors found."})) << c.line;
+    const long line = c.report.lineNumber;
+    ReporterBench bench("c", line);
+    EXPECT_EQ(bench.report(c.report), std::nullopt);
+    ASSERT_EQ(bench.snapshots().size(), 1u);
+    EXPECT_EQ(bench.snapshots()[0], promptScreen(line, c.body)) << c.report.rawLine;
+    EXPECT_EQ(snapshotText(bench.screen()), screenOf(headerRows(line)));
+    EXPECT_EQ(bench.screen().cursor(), kSaved);
+    EXPECT_EQ(bench.reporter().errorCount(), 1);
   }
 }
 
-TEST(ScreenReport, DuplicateNamesTheNumberAsWritten) {
-  const auto outcome =
-      runChecker(boardFolder("MSGAREA 7 A \"General\"\r\nMSGAREA 007 B \"General\"\r\n"
-                             "MSGAREA 7.0 C \"General\"\r\n"),
-                 "", {}, "ccc");
-  ASSERT_EQ(outcome.snapshots.size(), 4u);
-  auto duplicate = [](std::string number, std::string line, std::string raw) {
-    return withPrompt({kSeparatorGlyphs, "Area number duplicate: " + number + " on line " + line,
-                       "", " [line from control file]", raw, kSeparatorGlyphs});
+// No frame: the raw line follows the progress counter, then an empty row and the headline.
+TEST(ScreenReporter, MissingNumberFollowsTheCounter) {
+  ReporterBench bench("c");
+  bench.report(reportOf(ReportKind::kMissingAreaNumber, 1, "MSGAREA 5", 9));
+  std::vector<std::string> rows = headerRows(1);
+  rows.back() += " MSGAREA 5";
+  rows.insert(rows.end(), {"", "Parameter error", kSeparatorGlyphs});
+  rows.resize(22);
+  rows.push_back("<C>ontinue, <S>top?");
+  EXPECT_EQ(bench.snapshots().at(0), screenOf(rows));
+}
+
+TEST(ScreenReporter, OneFramedReportPerEarlierTwin) {
+  const long twins[] = {3, 8};
+  Report duplicate =
+      withValue(reportOf(ReportKind::kDuplicateAreaNumber, 9, "MSGAREA 7 C \"General\"", 9), "7");
+  duplicate.earlierLine = 1;
+  duplicate.moreEarlierLines = twins;
+  ReporterBench bench("ccc", 9);
+  bench.report(duplicate);
+  EXPECT_EQ(bench.snapshots().size(), 3u);
+  EXPECT_EQ(bench.reporter().errorCount(), 3);
+}
+
+TEST(ScreenReporter, StopPrintsSAndEndsTheRun) {
+  ReporterBench bench("x");
+  EXPECT_EQ(bench.report(reportOf(ReportKind::kTempDirWithoutValue, 1, "TEMPDIR")),
+            Ending::kStopped);
+  EXPECT_EQ(snapshotText(bench.screen()),
+            promptScreen(1,
+                         {"TEMPDIR", "",
+                          "Temporary directory is not found! This must point to a valid "
+                          "directory."},
+                         "S"));
+  EXPECT_EQ(bench.screen().cursor(), (Cursor{25, 1}));
+  EXPECT_EQ(bench.reporter().errorCount(), 1);
+}
+
+TEST(ScreenReporter, WarningsAreOneLineEach) {
+  ReporterBench bench("");
+  bench.reporter().warn(Warning::kRestrictWithoutEnd, 1, "RESTRICT");
+  bench.reporter().warn(Warning::kEndRestrictWithoutRestrict, 1, "RESTRICT");
+  std::vector<std::string> rows = headerRows(1);
+  // The first does not fit behind the counter, so it starts the next row by itself.
+  rows.push_back("WARNING: RESTRICT was used without a matching ENDRESTRICT.");
+  rows.push_back("WARNING: ENDRESTRICT was used without a matching RESTRICT.");
+  EXPECT_EQ(snapshotText(bench.screen()), screenOf(rows));
+  EXPECT_EQ(bench.reporter().errorCount(), 0);
+}
+
+// Each of the five items of the not-found message moves to the next row by itself when it does
+// not fit. Continue leaves column 80 as it was: column80 is what the message left there on its
+// first row, row 8.
+TEST(ScreenReporter, LongNotFoundValueWraps) {
+  const std::string label = "Bulletin file \"";
+  const struct {
+    std::size_t valueLength;
+    std::vector<std::string> rows;  // with V for the value
+    char column80;
+  } cases[] = {
+      // Ends in column 80: the cursor is on the next row before the line end.
+      {50, {label + "V\" is not found!", ""}, '!'}, {51, {label + "V\"", " is not found!"}, ' '},
+      {64, {label + "V\"", " is not found!"}, '"'}, {65, {label + "V", "\" is not found!"}, 'B'},
+      {66, {label, "V\"", " is not found!"}, ' '},
   };
-  EXPECT_EQ(outcome.snapshots[0],
-            runScreen(kReading + " 2", duplicate("007", "2", "MSGAREA 007 B \"General\"")));
-  for (int i : {1, 2}) {
-    EXPECT_EQ(outcome.snapshots[i],
-              runScreen(kReading + " 3", duplicate("7.0", "3", "MSGAREA 7.0 C \"General\"")));
+  for (const auto& c : cases) {
+    const std::string value(c.valueLength, 'B');
+    const std::string line = "BULLETIN " + value;
+    std::vector<std::string> body = {line, ""};
+    for (std::string row : c.rows) {
+      if (const auto at = row.find('V'); at != std::string::npos) row.replace(at, 1, value);
+      body.push_back(row);
+    }
+    ReporterBench bench("c");
+    bench.report(
+        withValue(reportOf(ReportKind::kPathNotFound, 1, line, 10), value, "Bulletin file "));
+    EXPECT_EQ(bench.snapshots().at(0), promptScreen(1, body)) << c.valueLength;
+    std::vector<std::string> after = headerRows(1);
+    after.insert(after.end(), {"", "", "", std::string(79, ' ') + c.column80});
+    EXPECT_EQ(snapshotText(bench.screen()), screenOf(after)) << c.valueLength;
   }
-  EXPECT_EQ(outcome.finalScreen(), runScreen(kReading + " 3", {"3 errors found."}));
-  EXPECT_EQ(outcome.errorCount, 3);
-}
-
-TEST(ScreenReport, LongTagCaretStandsUnderTheThirteenthCharacter) {
-  const auto outcome =
-      runChecker(boardFolder("\t  MSGAREA 1 abcdefghijklmN \"General\"\r\n"), "", {}, "c");
-  ASSERT_EQ(outcome.snapshots.size(), 2u);
-  EXPECT_EQ(outcome.snapshots[0],
-            runScreen(kReading + " 1",
-                      withPrompt(framed(
-                          "Parameter error in line# 1",
-                          {"    MSGAREA 1 abcdefghijklmN \"General\"", std::string(26, ' ') + "^",
-                           " This kind of error is normally caused by the message tag name "
-                           "being too",
-                           " long. The QWK format specs only allow a maximum of 12 "
-                           "characters."}))));
-}
-
-TEST(ScreenReport, UnquotedBaseThenBoardNotFoundWithItsBlank) {
-  const auto outcome = runChecker(boardFolder("MSGAREA 3 GEN General Chat\r\n"), "", {}, "cc");
-  ASSERT_EQ(outcome.snapshots.size(), 3u);
-  std::vector<std::string> unquoted = {" [line from control file]", " MSGAREA 3 GEN General Chat",
-                                       ""};
-  unquoted.insert(unquoted.end(), kUnquotedExplanation.begin(), kUnquotedExplanation.end());
-  EXPECT_EQ(outcome.snapshots[0],
-            runScreen(kReading + " 1", withPrompt(framed("Parameter error in line# 1", unquoted))));
-  std::vector<std::string> notFound = {" [line from control file]", " MSGAREA 3 GEN General Chat",
-                                       "", " Message board \"General \" not found in MORVA.", ""};
-  notFound.insert(notFound.end(), kBoardExplanation.begin(), kBoardExplanation.end());
-  EXPECT_EQ(outcome.snapshots[1],
-            runScreen(kReading + " 1",
-                      withPrompt(framed("Message board name error in line# 1", notFound))));
-  EXPECT_EQ(outcome.finalScreen(), runScreen(kReading + " 1", {"2 errors found."}));
-}
-
-TEST(ScreenReport, LongBoardNameShowsItsLength) {
-  const std::string name(26, 'B');
-  const std::string raw = "MSGAREA 3 GEN \"" + name + "\"";
-  const auto outcome = runChecker(boardFolder(raw + "\r\n"), "", {}, "cc");
-  ASSERT_EQ(outcome.snapshots.size(), 3u);
-  EXPECT_EQ(outcome.snapshots[1],
-            runScreen(kReading + " 1",
-                      withPrompt(framed(
-                          "Parameter error in line# 1",
-                          {" [line from control file]", " " + raw, "",
-                           " This kind of error is normally caused by the actual VELM message "
-                           "board",
-                           " name or topic path being longer than 25 characters. This one looks "
-                           "like it",
-                           " is 26 characters."}))));
-}
-
-TEST(ScreenReport, EchoLineShowsSeventyEightCharacters) {
-  const std::string raw = "MSGAREA 3 GEN Unquoted " + std::string(70, 'z');
-  const auto outcome = runChecker(boardFolder(raw + "\r\n"), "", {}, "S");
-  std::vector<std::string> body = {" [line from control file]", " " + raw.substr(0, 78), ""};
-  body.insert(body.end(), kUnquotedExplanation.begin(), kUnquotedExplanation.end());
-  std::vector<std::string> rows = withPrompt(framed("Parameter error in line# 1", body));
-  rows.back() += " S";
-  EXPECT_EQ(outcome.finalScreen(), runScreen(kReading + " 1", rows));
-}
-
-TEST(ScreenReport, ReportPastTheBottomScrollsAndThePromptStaysOnRow23) {
-  // The duplicate report echoes the raw line whole: 1623 characters fill 20 rows and 23 more.
-  const std::string raw = "MSGAREA 1 A \"General\" " + std::string(1601, 'x');
-  const auto outcome =
-      runChecker(boardFolder("MSGAREA 1 A \"General\"\r\n" + raw + "\r\n"), "", {}, "c");
-  ASSERT_EQ(outcome.snapshots.size(), 2u);
-  // Six rows scrolled away: the empty row after the heading is now row 1.
-  std::vector<std::pair<int, std::string>> atPrompt = {{2, " [line from control file]"}};
-  for (int chunk = 0; chunk < 20; ++chunk) {
-    atPrompt.emplace_back(3 + chunk, raw.substr(static_cast<std::size_t>(chunk) * 80, 80));
-  }
-  atPrompt.emplace_back(23, kPrompt + " xxx");
-  atPrompt.emplace_back(24, kSeparatorGlyphs);
-  EXPECT_EQ(outcome.snapshots[0], screenWith(atPrompt));
-  EXPECT_EQ(outcome.cursors[0], kAtPrompt);
-  // Continue wipes columns 1 to 79 of rows 5 to 23; column 80 and row 24 keep their text, and
-  // the saved position, in a row of x by now, is where the summary starts from.
-  std::vector<std::pair<int, std::string>> after = {{2, " [line from control file]"},
-                                                    {3, raw.substr(0, 80)},
-                                                    {4, std::string(80, 'x')},
-                                                    {24, kSeparatorGlyphs}};
-  for (int row = 5; row <= 22; ++row) after.emplace_back(row, std::string(79, ' ') + "x");
-  after[4].second = "1 errors found." + std::string(64, ' ') + "x";
-  EXPECT_EQ(outcome.finalScreen(), screenWith(after));
-}
-
-TEST(ScreenReport, ContinueWithCOrLowerC) {
-  for (std::string_view key : {"C", "c"}) {
-    const auto outcome = runChecker(boardFolder("MSGAREA 1 GEN \"Nope\"\r\n"), "", {}, key);
-    EXPECT_EQ(outcome.finalScreen(), runScreen(kReading + " 1", {"1 errors found."})) << key;
-    EXPECT_EQ(outcome.cursor, (Cursor{6, 1}));
-  }
-}
-
-TEST(ScreenReport, EveryOtherKeyStops) {
-  std::vector<std::string> body = {" [line from control file]", " MSGAREA 1 GEN \"Nope\"", "",
-                                   " Message board \"Nope\" not found in MORVA.", ""};
-  body.insert(body.end(), kBoardExplanation.begin(), kBoardExplanation.end());
-  std::vector<std::string> rows = withPrompt(framed("Message board name error in line# 1", body));
-  rows.back() += " S";
-  const std::string stopped = runScreen(kReading + " 1", rows);
-  // The last two are extended keys (F1 and Delete).
-  const std::string keys[] = {
-      "S", "s", "\x1b", "\r", " ", "X", std::string("\0;", 2), std::string("\0S", 2)};
-  for (const std::string& key : keys) {
-    const auto outcome = runChecker(
-        boardFolder("MSGAREA 1 GEN \"Nope\"\r\nMSGAREA 1 GEN \"Nope\"\r\n"), "", {}, key);
-    EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.finalScreen(), stopped) << static_cast<int>(key.back());
-    EXPECT_EQ(outcome.cursor, (Cursor{25, 1}));
-    EXPECT_EQ(outcome.errorCount, 1);
-  }
-}
-
-TEST(ScreenReport, KeyTypedAheadAnswersThePrompt) {
-  // The two CONFIG.CTL records take "a" and "b" at their ESC polls; "c" waits for the prompt.
-  const auto outcome = runChecker(boardFolder("MSGAREA 1 GEN \"Nope\"\r\n"), "", "abc");
-  EXPECT_EQ(outcome.finalScreen(), runScreen(kReading + " 1", {"1 errors found."}));
 }
 
 }  // namespace

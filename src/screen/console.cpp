@@ -5,9 +5,6 @@
 
 namespace zovida {
 
-void Console::beforeOutput() {
-  honourEndingRequest();
-}
 
 void Console::clear() {
   beforeOutput();
@@ -36,12 +33,6 @@ void Console::printNumber(double value) {
 void Console::lineEnd() {
   beforeOutput();
   screen_.lineEnd();
-  afterOutput();
-}
-
-void Console::printItemAt(Cursor position, std::string_view item) {
-  beforeOutput();
-  screen_.printItemAt(position, item);
   afterOutput();
 }
 

@@ -109,18 +109,4 @@ std::string toUtf8(std::string_view bytes) {
   return out;
 }
 
-std::string withControlGlyphs(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      out += glyphUtf8(byte);
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace zovida

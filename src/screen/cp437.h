@@ -26,9 +26,4 @@ constexpr std::size_t utf8Room(std::size_t count) { return 3 * count + 1; }
 // returns the end of what it wrote.
 char* writeUtf8(std::string_view bytes, char* target);
 
-// Returns bytes with only the control codes (C0 and DEL) shown as their glyphs and every other
-// byte kept: for host names such as file names, which are already in the terminal's encoding
-// but must never reach it as a control sequence.
-std::string withControlGlyphs(std::string_view bytes);
-
 }  // namespace zovida

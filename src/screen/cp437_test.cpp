@@ -18,10 +18,6 @@ TEST(Cp437, ControlCodesShowAsClassicGlyphs) {
   EXPECT_EQ(toUtf8("Az~"), "Az~");
 }
 
-TEST(Cp437, ControlGlyphsKeepEverythingElse) {
-  EXPECT_EQ(withControlGlyphs("caf\xc3\xa9\x1b[2J\x7f.ctl"), "caf\xc3\xa9←[2J⌂.ctl");
-}
-
 // The upper half must agree with the system's own code page 437 converter.
 TEST(Cp437, UpperHalfMatchesTheStandardTable) {
   iconv_t converter = iconv_open("UTF-8", "CP437");

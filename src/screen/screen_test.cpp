@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/run_test_support.h"
+#include "screen/screen_test_support.h"
 #include "screen/headless.h"
 
 namespace zovida {

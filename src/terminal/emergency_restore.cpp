@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "base/ending_signals.h"
-#include "terminal/final_screen.h"
+#include "screen/final_screen.h"
 
 namespace zovida {
 namespace {

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "base/ending_signals.h"
+#include "base/locale_charset.h"
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
 #include "screen/headless.h"

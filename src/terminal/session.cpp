@@ -1,18 +1,17 @@
 #include "terminal/session.h"
 
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "base/ending_request.h"
 #include "base/ending_signals.h"
-#include "terminal/final_screen.h"
+#include "base/locale_charset.h"
+#include "screen/final_screen.h"
 
 namespace zovida {
 namespace {
@@ -42,8 +41,6 @@ void enterRunMode() {
 }
 
 }  // namespace
-
-bool localeIsUtf8() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
 
 // True iff the terminal can move its cursor to a row and column (a "dumb" one cannot).
 bool canAddressCursor() {

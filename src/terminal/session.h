@@ -19,10 +19,6 @@
 
 namespace zovida {
 
-// Returns true iff the character set of the locale in use is UTF-8; otherwise the terminal is
-// shown ASCII look-alikes, since the bytes of UTF-8 glyphs would reach it as C1 control codes.
-bool localeIsUtf8();
-
 // The terminal cannot be driven (for example an unknown TERM).
 struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -89,6 +89,16 @@ TEST_F(OutputFailure, ABrokenPipeEndsBySigpipe) {
   }
 }
 
+// A message on standard error between two files does not lose the cause of a failed write.
+TEST_F(OutputFailure, TheCauseIsNamedAfterAnotherMessage) {
+  const ProgramResult result =
+      run({kLint, "--format=gcc", "zib.ctl", "missing.ctl"}, Output::kFullDevice);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.errors,
+            "zedoruru-lint: File not found: missing.ctl\n"
+            "zedoruru-lint: cannot write the output: No space left on device\n");
+}
+
 // Nothing to write is no failure: a clean file in the gcc and tty formats.
 TEST_F(OutputFailure, NothingWrittenIsNoFailure) {
   for (const char* format : {"--format=gcc", "--format=tty"}) {

@@ -30,6 +30,19 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
                                "Done.", said.substr(0, 80), said.substr(80), kRestored}));
 }
 
+TEST_F(TerminalEndToEnd, OutOfMemoryKeepsTheFinalScreenAndSaysSo) {
+  limits_ = "ulimit -v 51200\n";
+  // A sanitizer build reserves more address space than that before main.
+  const std::string probe =
+      "(ulimit -v 51200 && exec " + shellQuoted(ZOVIDA_BINARY) + " --version) > /dev/null 2>&1";
+  if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "the checker cannot start in 50 MiB here";
+  write("zib.ctl", "MAXLIMIT 5\r\nMSGAREA 1 " + std::string(std::size_t{60} << 20, 'T') + "\r\n");
+  start();
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+                               "zedoruru: Not enough memory reading line 2 of ZIB.CTL",
+                               "[exit 1, modes restored]"}));
+}
+
 TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
   useLongControlFile();
   start();
@@ -59,7 +72,7 @@ TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
 // glyph, while the run draws and in the final screen, and the terminal obeys neither.
 TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
-  fs::create_symlink(longFolder_ / "long.ctl", folder_ / name);
+  fs::create_symlink(longFolder_->at("long.ctl"), folder_ / name);
   start(shellQuoted(name));
   const std::string titleBefore = pane_->tmux("display -p '#{pane_title}'");
   const std::string notice = "= Reading \u2190[2J\u2190]0;HACKED\u2022.CTL... N";
@@ -188,19 +201,15 @@ TEST_F(TerminalReport, ContinueWipesTheReportAndTheRunGoesOn) {
                                "1 errors found.", kRestored}));
 }
 
-// Stop leaves the prompt row with its S and an empty row under it; the shell prompt follows.
-TEST_F(TerminalReport, StopEndsTheRun) {
-  start();
-  prompt();
-  pane_->sendKeys("s");
-  EXPECT_EQ(ended(), stoppedScreen());
-}
-
-TEST_F(TerminalReport, ArrowKeyAtThePromptStops) {
-  start();
-  prompt();
-  pane_->sendKeys("Up");
-  EXPECT_EQ(ended(), stoppedScreen());
+// Any key but C stops, a plain key or an extended one: the prompt row shows its S with an empty
+// row under it, and the shell prompt follows.
+TEST_F(TerminalReport, KeysOtherThanCStopTheRun) {
+  for (const char* key : {"s", "Up"}) {
+    start();
+    prompt();
+    pane_->sendKeys(key);
+    EXPECT_EQ(ended(), stoppedScreen()) << key;
+  }
 }
 
 // In a terminal the Ctrl+C keystroke is itself the next key: at a prompt it ends the run at once,

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "driver/run_test_support.h"
+#include "files/files_test_support.h"
 #include "tmux_pane.h"
 
 namespace zovida::e2e {
@@ -60,28 +61,23 @@ class TerminalEndToEnd : public ::testing::Test {
   // as the progress counter shows in full (kLongLines), each followed by the ESC poll.
   static void SetUpTestSuite() {
     if (!tmuxAvailable()) return;
-    char pattern[] = "/tmp/zovida-e2e-long-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    longFolder_ = pattern;
-    std::ofstream(longFolder_ / "long.ctl", std::ios::binary) << std::string(kLongLines, '\r');
+    longFolder_ = std::make_unique<harness::TemporaryFolder>();
+    std::ofstream(longFolder_->at("long.ctl"), std::ios::binary) << std::string(kLongLines, '\r');
   }
-  static void TearDownTestSuite() {
-    if (!longFolder_.empty()) fs::remove_all(longFolder_);
-  }
+  static void TearDownTestSuite() { longFolder_.reset(); }
 
   void SetUp() override {
     if (!tmuxAvailable())
       GTEST_SKIP() << "tmux is not installed: terminal end-to-end tests skipped";
     if (const std::string problem = harness::pseudoTerminalProblem(); !problem.empty())
       FAIL() << problem;
-    char pattern[] = "/tmp/zovida-e2e-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
+    folderHolder_ = std::make_unique<harness::TemporaryFolder>();
+    folder_ = folderHolder_->path();
     write("CONFIG.CTL", configCtlWithBoards({"General", "Sales"}));
   }
   void TearDown() override {
     pane_.reset();
-    if (!folder_.empty()) fs::remove_all(folder_);
+    folderHolder_.reset();
   }
 
   void write(const std::string& name, const std::string& bytes) {
@@ -90,7 +86,7 @@ class TerminalEndToEnd : public ::testing::Test {
   // zib.ctl becomes the long control file.
   void useLongControlFile() {
     fs::remove(folder_ / "zib.ctl");
-    fs::create_symlink(longFolder_ / "long.ctl", folder_ / "zib.ctl");
+    fs::create_symlink(longFolder_->at("long.ctl"), folder_ / "zib.ctl");
   }
 
   // Starts the checker in a pane with the arguments (shell words) under the locale. When it
@@ -101,7 +97,7 @@ class TerminalEndToEnd : public ::testing::Test {
                         "\n"
                         "trap true INT\n" +
                         (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
-                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") +
+                        (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") + limits_ +
                         "LC_ALL=" + locale + " " + environment_ +
                         " sh -c 'echo $$ > .pid; exec \"$0\" \"$@\"' " + ZOVIDA_BINARY + " " +
                         arguments +
@@ -206,12 +202,14 @@ class TerminalEndToEnd : public ::testing::Test {
     return false;
   }
 
-  static inline fs::path longFolder_;
+  static inline std::unique_ptr<harness::TemporaryFolder> longFolder_;
   // The checker starts only once the file .go exists, so keys can be typed ahead of it (unechoed,
   // and readable at once so the test can see them waiting).
   bool holdStart_ = false;
   std::string environment_;           // NAME=value settings (shell words) for the checker
   std::function<void()> startAgain_;  // start() as last called
+  std::string limits_;                // ulimit lines run before the checker starts
+  std::unique_ptr<harness::TemporaryFolder> folderHolder_;
   fs::path folder_;
   std::unique_ptr<TmuxPane> pane_;
 };

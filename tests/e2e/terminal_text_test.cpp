@@ -5,19 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
 #include "files/shell_test_support.h"
-#include "lint/lint_test_support.h"
 #include "program_output.h"
+#include "screen/screen_test_support.h"
 
 namespace zovida::e2e {
 namespace {
 
 using harness::configCtlWithBoards;
-using harness::controlCodesIn;
+using harness::isShowableOn;
 using harness::TemporaryFolder;
 
 // A raw C1 byte, U+009B in UTF-8 and ESC in the name; in the line, byte 0xBE (whose glyph U+255B
@@ -59,7 +60,7 @@ TEST_F(TerminalText, NoLintFormatWritesAControlCodeToATerminal) {
                                        Output::kTerminal, {locale, "TERM=xterm"});
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_FALSE(result.output.empty());
-      EXPECT_EQ(controlCodesIn(result.output, locale == kUtf8), "") << result.output;
+      EXPECT_TRUE(isShowableOn(locale == kUtf8, result.output)) << result.output;
     }
   }
 }
@@ -84,6 +85,20 @@ TEST_F(TerminalText, GccLineOnATerminalAndIntoAPipe) {
         run({kLint, "--format=tty", "--color=never", kHostileName}, c.output, {c.locale}).output;
     EXPECT_TRUE(tty.starts_with(c.line)) << tty;
   }
+}
+
+// JSON into a pipe is valid UTF-8 with no control code left raw, and means the name as given.
+TEST_F(TerminalText, JsonIntoAPipeEscapesEveryControlCode) {
+  const ProgramResult result = run({kLint, "--format=json", kHostileName}, Output::kPipe, {kUtf8});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(isShowableOn(true, result.output)) << result.output;
+  const auto document = nlohmann::json::parse(result.output);
+  // The raw 0x9B is not UTF-8 and cannot be carried; U+009B is, escaped.
+  EXPECT_EQ(document[0]["file"], "x\x1b[2J\xef\xbf\xbd\xc2\x9b.ctl");
+  EXPECT_NE(result.output.find("\"file\":\"x\\u001b[2J\xef\xbf\xbd\\u009b.ctl\""),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(document[0]["raw_line"], "NEWS ╛[2J←");
 }
 
 TEST_F(TerminalText, MessagesOnStandardErrorNeverCarryAControlCode) {
@@ -126,24 +141,40 @@ std::string snapshotsOnDumbTerminal(ProgramResult result) {
 }
 
 // On a terminal that cannot be driven (TERM=dumb) the checker shows headless snapshots: ASCII
-// look-alikes in a locale that is not UTF-8, UTF-8 glyphs otherwise.
+// look-alikes in a locale that is not UTF-8, UTF-8 glyphs otherwise. Without keys, the prompt
+// stops; the last snapshot is the final screen.
 TEST_F(TerminalText, SnapshotsOnATerminalFollowTheLocale) {
-  const std::string separator(79, '-');
-  const ProgramResult plain =
-      run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kPlain, "TERM=dumb"});
-  EXPECT_EQ(plain.exitCode, 0);
-  const std::string plainOutput = snapshotsOnDumbTerminal(plain);
-  EXPECT_NE(plainOutput.find("\n" + separator + "\n"), std::string::npos) << plainOutput;
-  EXPECT_NE(plainOutput.find("\nNEWS +[2J<\n"), std::string::npos) << plainOutput;
-  EXPECT_EQ(controlCodesIn(plainOutput, false), std::string(1, '\f'));
-  EXPECT_EQ(std::count_if(plainOutput.begin(), plainOutput.end(),
+  const auto finalScreen = [](const std::string& snapshots) {
+    return snapshots.substr(snapshots.rfind("\f\n") + 2);
+  };
+  const auto screen = [](const std::string& separator, const std::string& notice,
+                         const std::string& value) {
+    std::vector<std::string> rows = {
+        "ZOVIDA 0.4",
+        "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
+        " 1 message areas found.",
+        "= Reading " + notice + "... 1",
+        separator,
+        "NEWS " + value,
+        "",
+        "News file \"" + value + "\" is not found!",
+        separator};
+    rows.resize(22);
+    rows.push_back("<C>ontinue, <S>top? S");
+    return harness::screenOf(rows);
+  };
+  const std::string plain = snapshotsOnDumbTerminal(
+      run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kPlain, "TERM=dumb"}));
+  EXPECT_EQ(finalScreen(plain), screen(std::string(79, '-'), "X<[2Jc+c.CTL", "+[2J<"));
+  EXPECT_TRUE(isShowableOn(false, plain));
+  EXPECT_EQ(std::count_if(plain.begin(), plain.end(),
                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),
             0);
 
   const std::string utf8 = snapshotsOnDumbTerminal(
       run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kUtf8, "TERM=dumb"}));
-  EXPECT_NE(utf8.find("\nNEWS ╛[2J←\n"), std::string::npos) << utf8;
-  EXPECT_EQ(controlCodesIn(utf8, true), std::string(1, '\f'));
+  EXPECT_EQ(finalScreen(utf8), screen(harness::kSeparatorGlyphs, "X←[2J¢┬¢.CTL", "╛[2J←"));
+  EXPECT_TRUE(isShowableOn(true, utf8));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "terminal/final_screen.h"
+#include "screen/final_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lint/shown_text.h"
+#include "screen/shown_text.h"
 
 #include <gtest/gtest.h>
 

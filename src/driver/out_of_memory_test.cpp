@@ -1,0 +1,87 @@
+// The real checker and lint with their address space limited (ulimit -v in a child shell): a
+// line that does not fit ends the run with one message on standard error and the final screen
+// shown, and a 20 MB line fits in 100,000 KiB. Skipped where even a run of an empty file does not
+// start under the limit, as in a sanitizer build, which reserves address space of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "driver/binary_test_support.h"
+#include "driver/run_test_support.h"
+#include "files/shell_test_support.h"
+
+namespace zovida::harness {
+namespace {
+
+constexpr long kRoomy = 100000;  // KiB: a 20 MB line fits
+constexpr long kTight = 51200;   // KiB: a 60 MB line cannot
+
+struct Limited {
+  int exitCode = -1;
+  std::string output;
+  std::string errors;
+};
+
+class OutOfMemory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
+    folder_.write("empty.ctl", "");
+    if (run(ZOVIDA_BINARY, "empty.ctl", kRoomy).exitCode != 0) {
+      GTEST_SKIP() << "the checker does not start in " << kRoomy << " KiB of address space here";
+    }
+  }
+
+  // program on file, standard input empty, with at most limit KiB of address space.
+  Limited run(const std::string& program, const std::string& file, long limit) {
+    Limited outcome;
+    outcome.output = commandOutput(
+        "cd " + shellQuoted(folder_.path().string()) + " && (ulimit -v " + std::to_string(limit) +
+            " && exec " + shellQuoted(program) + " " + file + " < /dev/null 2> errors.txt)",
+        &outcome.exitCode);
+    outcome.errors = commandOutput("cat " + shellQuoted(folder_.at("errors.txt").string()));
+    return outcome;
+  }
+
+  // A control file whose second line is megabytes long: a message tag far too long.
+  void writeLongLine(const std::string& name, std::size_t megabytes) {
+    folder_.write(name, "SYSNAME Board\r\nMSGAREA 1 " + std::string(megabytes << 20, 'T') +
+                            " \"General\"\r\nSYSOP me\r\n");
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(OutOfMemory, TheCheckerSaysWhatItWasReadingAndKeepsItsScreen) {
+  writeLongLine("big.ctl", 60);
+  const Limited outcome = run(ZOVIDA_BINARY, "big.ctl", kTight);
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.errors, "zedoruru: Not enough memory reading line 2 of BIG.CTL\n");
+  // The final screen as the run left it: line 1 counted, line 2 never shown.
+  std::vector<std::string> rows = headerRows(1);
+  rows.back() = "= Reading BIG.CTL... 1";
+  EXPECT_EQ(outcome.output, screenOf(rows));
+}
+
+TEST_F(OutOfMemory, TheLintSaysWhatItWasReading) {
+  writeLongLine("big.ctl", 60);
+  const Limited outcome = run(ZOVIDA_LINT_BINARY, "big.ctl", kTight);
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_EQ(outcome.errors, "zedoruru-lint: Not enough memory reading line 2 of big.ctl\n");
+  EXPECT_EQ(outcome.output, "");
+}
+
+TEST_F(OutOfMemory, ATwentyMegabyteLineFits) {
+  writeLongLine("long.ctl", 20);
+  const Limited checked = run(ZOVIDA_BINARY, "long.ctl", kRoomy);
+  EXPECT_EQ(checked.exitCode, 0) << checked.errors;
+  // Its report is shown; no key answers the prompt, so the run stops there.
+  EXPECT_NE(checked.output.find("Parameter error in line# 2\n"), std::string::npos);
+  EXPECT_NE(checked.output.find("<C>ontinue, <S>top? S\n"), std::string::npos);
+  const Limited linted = run(ZOVIDA_LINT_BINARY, "long.ctl", kRoomy);
+  EXPECT_EQ(linted.exitCode, 1) << linted.errors;
+  EXPECT_EQ(linted.errors, "");
+}
+
+}  // namespace
+}  // namespace zovida::harness

@@ -1,0 +1,110 @@
+#include "winconsole/console_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "winconsole/fake_console_window_test_support.h"
+
+namespace zovida {
+namespace {
+
+using harness::FakeConsoleWindow;
+
+// A screen with a frame row of box-drawing bytes, a control byte and text, the cursor after it.
+Screen sampleScreen() {
+  Screen screen;
+  screen.printText("ZOVIDA 0.4");
+  screen.lineEnd();
+  screen.printText(std::string(79, '\xC4'));
+  screen.lineEnd();
+  screen.printText("bell \x07 and \x90");
+  screen.moveTo({25, 1});
+  screen.printText("<C>ontinue, <S>top? ");
+  return screen;
+}
+
+// rows padded with empty rows to count rows.
+std::vector<std::u16string> windowOf(std::vector<std::u16string> rows, int count) {
+  rows.resize(static_cast<std::size_t>(count));
+  return rows;
+}
+
+const std::u16string kFrame(79, u'\u2500');
+
+TEST(ConsolePainter, AnEightyByTwentyFiveWindowShowsTheWholeScreen) {
+  FakeConsoleWindow window({80, 25});
+  ConsolePainter painter(window);
+  painter.paint(sampleScreen());
+  std::vector<std::u16string> rows = windowOf(
+      {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"}, 25);
+  rows[24] = u"<C>ontinue, <S>top?";
+  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.cursor(), "25,21");
+}
+
+TEST(ConsolePainter, OnlyChangedRowsAreWrittenAgain) {
+  FakeConsoleWindow window({80, 25});
+  ConsolePainter painter(window);
+  Screen screen = sampleScreen();
+  painter.paint(screen);
+  window.rowWrites = 0;
+  painter.paint(screen);
+  EXPECT_EQ(window.rowWrites, 0);
+  screen.printText("S");
+  painter.paint(screen);
+  EXPECT_EQ(window.rowWrites, 1);
+  EXPECT_EQ(window.shown()[24], u"<C>ontinue, <S>top? S");
+  EXPECT_EQ(window.cursor(), "25,22");
+}
+
+TEST(ConsolePainter, ALargerWindowShowsTheScreenAtItsTopLeftTheRestBlank) {
+  FakeConsoleWindow window({100, 30});
+  ConsolePainter painter(window);
+  painter.paint(sampleScreen());
+  std::vector<std::u16string> rows = windowOf(
+      {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"}, 30);
+  rows[24] = u"<C>ontinue, <S>top?";
+  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.cursor(), "25,21");
+}
+
+TEST(ConsolePainter, ASmallerWindowShowsWhatFitsAboveANotice) {
+  FakeConsoleWindow window({60, 20});
+  ConsolePainter painter(window);
+  painter.paint(sampleScreen());
+  std::vector<std::u16string> rows = windowOf(
+      {u"ZOVIDA 0.4", kFrame.substr(0, 60), u"bell \u2022 and \u00C9"}, 20);
+  rows[19] = u"Console window 60x20 is smaller than 80x25: showing the top";
+  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.cursor(), "hidden");  // row 25 is not shown
+}
+
+TEST(ConsolePainter, ANewWindowSizeRedrawsEverything) {
+  FakeConsoleWindow window({60, 20});
+  ConsolePainter painter(window);
+  const Screen screen = sampleScreen();
+  painter.paint(screen);
+  window.resize({80, 25});
+  painter.paint(screen);
+  std::vector<std::u16string> rows = windowOf(
+      {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"}, 25);
+  rows[24] = u"<C>ontinue, <S>top?";
+  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.cursor(), "25,21");
+}
+
+TEST(ConsolePainter, RepaintAllDrawsOverWhateverTheWindowHeld) {
+  FakeConsoleWindow window({80, 25});
+  ConsolePainter painter(window);
+  painter.paint(sampleScreen());
+  window.resize({80, 25});  // same size, contents lost
+  painter.repaintAll();
+  EXPECT_EQ(window.shown()[0], u"ZOVIDA 0.4");
+  EXPECT_EQ(window.shown()[5], u"");
+  EXPECT_EQ(window.cursor(), "25,21");
+}
+
+}  // namespace
+}  // namespace zovida

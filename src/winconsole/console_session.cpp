@@ -1,0 +1,126 @@
+#include "winconsole/console_session.h"
+
+#include <vector>
+
+#include "base/ending_request.h"
+#include "base/wide_text.h"
+#include "screen/final_screen.h"
+
+namespace zovida {
+namespace {
+
+// Without line input and echo (keys one at a time, unechoed); with Ctrl+C as a control event
+// and window size events; ENABLE_EXTENDED_FLAGS without quick-edit, so a mouse click cannot
+// hold the program's output.
+constexpr DWORD kRunInputMode = ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
+
+BOOL WINAPI onControlEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
+  requestBreak();
+  return TRUE;
+}
+
+SHORT shortOf(int value) { return static_cast<SHORT>(value); }
+
+}  // namespace
+
+ConsoleSession::Restore::~Restore() {
+  if (handlerInstalled) SetConsoleCtrlHandler(onControlEvent, FALSE);
+  if (input != nullptr) SetConsoleMode(input, inputMode);
+  if (shown != nullptr) SetConsoleActiveScreenBuffer(shown);
+  if (runBuffer != nullptr) CloseHandle(runBuffer);
+  if (shown != nullptr && !finalText.empty()) {
+    DWORD written = 0;
+    WriteConsoleW(shown, finalText.data(), static_cast<DWORD>(finalText.size()), &written,
+                  nullptr);
+  }
+}
+
+ConsoleSession::Buffer ConsoleSession::showRunBuffer(Restore& restore) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO shown;
+  if (!GetConsoleScreenBufferInfo(output, &shown)) {
+    throw ConsoleUnavailable("standard output is no console screen buffer");
+  }
+  const HANDLE run = CreateConsoleScreenBuffer(GENERIC_READ | GENERIC_WRITE,
+                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                               CONSOLE_TEXTMODE_BUFFER, nullptr);
+  if (run == INVALID_HANDLE_VALUE) throw ConsoleUnavailable("cannot make a screen buffer");
+  restore.runBuffer = run;
+  const COORD windowSize{shortOf(shown.srWindow.Right - shown.srWindow.Left + 1),
+                         shortOf(shown.srWindow.Bottom - shown.srWindow.Top + 1)};
+  SetConsoleScreenBufferSize(run, windowSize);  // no scroll bars, where the console allows it
+  if (!SetConsoleActiveScreenBuffer(run)) throw ConsoleUnavailable("cannot show a screen buffer");
+  restore.shown = output;
+  return Buffer(run, shown.wAttributes);
+}
+
+ConsoleSession::ConsoleSession()
+    : input_(GetStdHandle(STD_INPUT_HANDLE)), buffer_(showRunBuffer(restore_)) {
+  DWORD mode = 0;
+  inputIsConsole_ = GetConsoleMode(input_, &mode) != 0;
+  if (inputIsConsole_ && SetConsoleMode(input_, kRunInputMode)) {
+    restore_.input = input_;
+    restore_.inputMode = mode;
+  }
+  restore_.handlerInstalled = SetConsoleCtrlHandler(onControlEvent, TRUE) != 0;
+}
+
+ConsoleSession::~ConsoleSession() {
+  restore_.finalText = wideFromUtf8(finalScreenText(final_ ? *final_ : painter_.painted(), true));
+}
+
+void ConsoleSession::resized() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (GetConsoleScreenBufferInfo(buffer_.handle(), &info)) {
+    const COORD windowSize{shortOf(info.srWindow.Right - info.srWindow.Left + 1),
+                           shortOf(info.srWindow.Bottom - info.srWindow.Top + 1)};
+    SetConsoleScreenBufferSize(buffer_.handle(), windowSize);
+  }
+  painter_.repaintAll();
+}
+
+void ConsoleSession::finish(const Screen& screen) {
+  final_ = screen;
+  painter_.paint(screen);
+}
+
+SMALL_RECT ConsoleSession::Buffer::window() const {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(handle_, &info)) return SMALL_RECT{0, 0, -1, -1};
+  return info.srWindow;
+}
+
+ConsoleSize ConsoleSession::Buffer::size() const {
+  const SMALL_RECT shown = window();
+  return ConsoleSize{shown.Right - shown.Left + 1, shown.Bottom - shown.Top + 1};
+}
+
+void ConsoleSession::Buffer::writeRow(int row, std::u16string_view cells) {
+  if (cells.empty()) return;
+  std::vector<CHAR_INFO> line(cells.size());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    line[i].Char.UnicodeChar = static_cast<WCHAR>(cells[i]);
+    line[i].Attributes = attributes_;
+  }
+  const SMALL_RECT shown = window();
+  SMALL_RECT target{shown.Left, shortOf(shown.Top + row),
+                    shortOf(shown.Left + static_cast<int>(cells.size()) - 1),
+                    shortOf(shown.Top + row)};
+  WriteConsoleOutputW(handle_, line.data(), COORD{shortOf(static_cast<int>(cells.size())), 1},
+                      COORD{0, 0}, &target);
+}
+
+void ConsoleSession::Buffer::showCursor(int row, int column) {
+  const SMALL_RECT shown = window();
+  SetConsoleCursorPosition(handle_, COORD{shortOf(shown.Left + column), shortOf(shown.Top + row)});
+  CONSOLE_CURSOR_INFO cursor{25, TRUE};
+  SetConsoleCursorInfo(handle_, &cursor);
+}
+
+void ConsoleSession::Buffer::hideCursor() {
+  CONSOLE_CURSOR_INFO cursor{25, FALSE};
+  SetConsoleCursorInfo(handle_, &cursor);
+}
+
+}  // namespace zovida

@@ -1,0 +1,18 @@
+// The full-screen Windows console front end, used when standard output is a console. It runs one
+// run with a Keyboard and a Display on the console and restores the console on every ending (the
+// run's end, an exception), leaving the final screen visible above the prompt. Keys come from
+// the console, or, when standard input is not one, from standard input as in headless mode
+// (each byte a key, all typed ahead). An exception from run is thrown on once the console is
+// restored. When the console cannot be driven, the run is shown as headless snapshots.
+#pragma once
+
+#include <functional>
+
+#include "keys/keyboard.h"
+#include "screen/display.h"
+
+namespace zovida {
+
+int runOnConsole(const std::function<int(Keyboard&, Display&)>& run);
+
+}  // namespace zovida

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# zedoruru.exe on a real console: wine's console in a tmux pane of 80x25, driven by keys. The
+# first prompt must be the headless run's first snapshot, row for row; Continue must lead to the
+# next prompt; after Stop the final screen must stay, whole, above the shell's next line; Ctrl+C
+# at the prompt ends the run with the next key.
+#   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
+set -euo pipefail
+program=$1 board=$2 wine=$3
+export WINEPREFIX=$4 WINEDEBUG=-all
+work=$(mktemp -d)
+socket=zovida-windows-console-$$
+trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+cp -r "$board" "$work/bbs"
+cd "$work/bbs"
+
+# The headless run's first snapshot: the first prompt.
+snapshots=$("$wine" "$program" </dev/null | cat; echo x)
+first=${snapshots%%$'\f\n'*}
+
+runs=0
+# Starts the program in a tmux server of its own (a fresh one each time: a server that is being
+# killed may still hold the socket).
+start() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  socket=zovida-windows-console-$$-$((++runs))
+  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+    "'$wine' '$program'; echo \"[exit \$?]\"; sleep 60"
+}
+screen() { tmux -L "$socket" capture-pane -p | sed 's/ *$//'; }
+# Waits until the whole screen (25 rows, trailing blanks removed, as in the snapshots) is the
+# expected one; a generous time, as the first start of wine is slow.
+expect_screen() {
+  local expected label=$2 deadline=$((SECONDS + 60))
+  expected=$(printf '%s' "$1")  # as the screen's, without the empty rows at the bottom
+  until [[ "$(screen)" == "$expected" ]]; do
+    if ((SECONDS > deadline)); then
+      echo "$label: the console shows (diff from the expected screen)" >&2
+      diff <(echo "$expected") <(screen) >&2 || true
+      exit 1
+    fi
+    sleep 0.2
+  done
+}
+
+start
+expect_screen "$first" "first prompt"
+# Continue: the next report, its prompt on row 23 (the board's sample has a second one).
+tmux -L "$socket" send-keys c
+deadline=$((SECONDS + 60))
+until [[ "$(screen)" != "$(printf '%s' "$first")" && "$(screen | sed -n 23p)" == "<C>ontinue, <S>top?" ]]; do
+  ((SECONDS < deadline)) || { echo "Continue showed no second prompt" >&2; screen >&2; exit 1; }
+  sleep 0.2
+done
+sleep 0.5
+second=$(screen)
+# The console is given back and the final screen printed on it above the shell's next line.
+# Wine's console in a terminal cannot show the user's screen buffer again as it was: it goes on
+# where the run's buffer left the terminal's cursor, so the final screen's first row may follow
+# the run's last text on the same line, and the terminal scrolls. So the rows above the shell's
+# line are compared, the history included, and the first of them only by its end.
+expect_final() {
+  local expected=$1 label=$2 deadline=$((SECONDS + 60)) history above shown=""
+  while :; do
+    history=$(tmux -L "$socket" capture-pane -p -S -100 | sed 's/ *$//')
+    if grep -qx '\[exit 0\]' <<<"$history"; then
+      above=$(sed '/^\[exit 0\]$/,$d' <<<"$history" | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}')
+      shown=$(tail -n "$(wc -l <<<"$expected")" <<<"$above")
+      [[ "$(tail -n +2 <<<"$shown")" == "$(tail -n +2 <<<"$expected")" &&
+        "$(head -n 1 <<<"$shown")" == *"$(head -n 1 <<<"$expected")" ]] && return
+    fi
+    if ((SECONDS > deadline)); then
+      echo "$label: the console shows (diff from the expected final screen)" >&2
+      diff <(echo "$expected") <(echo "${shown:-$history}") >&2 || true
+      exit 1
+    fi
+    sleep 0.2
+  done
+}
+# Stop: the prompt's answer shows in the final screen.
+tmux -L "$socket" send-keys s
+expect_final "$(sed '23s/$/ S/' <<<"$second")" "after Stop"
+
+# Ctrl+C at the prompt ends the run with the next key, as on POSIX hosts, with no message.
+start
+expect_screen "$first" "first prompt, again"
+tmux -L "$socket" send-keys C-c
+sleep 0.3  # nothing may show that the break has come in
+expect_screen "$first" "after Ctrl+C"
+tmux -L "$socket" send-keys c
+expect_final "$(printf '%s' "$first")" "the key after Ctrl+C"
+echo "the console showed the headless run's first screen, went on, stopped, took Ctrl+C"
