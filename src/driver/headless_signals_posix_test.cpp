@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida {
 namespace {
