@@ -19,15 +19,28 @@ set(CMAKE_CROSSCOMPILING_EMULATOR
 # Paths given to the programs under wine: the host's root is wine's drive Z:.
 set(ZOVIDA_PROGRAM_PATH_PREFIX "Z:")
 
-# Tests left out of the Windows test program, each for what it needs of a POSIX host: a shell
-# and popen (the lint's), the POSIX file system on a real folder, pipes and fork, strace, tmux
-# (all of tests/e2e/, the terminal's). A new test that needs one of them joins this list.
+# Tests left out of the Windows test program, by file, for what they need of a POSIX host:
+# every test that runs a shell command (it includes files/shell_test_support.h), all of
+# tests/e2e/ (the terminal's, in tmux), and the files named here, each for its reason. A new test
+# that needs POSIX otherwise joins this list.
 set(ZOVIDA_TESTS_NEEDING_POSIX_NAMES
-  lint_fixture lint_main lint_parity formats headless cp437 main  # a shell, memstreams, iconv
-  area_table lint_message number_item                       # lines beyond a 32-bit long
+  formats headless cp437                          # memory streams, iconv
+  area_table lint_message number_item             # numbers beyond a 32-bit long
   identity_keywords big_input big_folder changing_files_run control_file_changing  # POSIX files
   dosbox_conf_drives standard_descriptors path_from_start  # setenv, home, fds, "/" paths
-  hostile_input stream_keyboard                                       # pipes, modes, users
-  never_writes)                                                       # strace
+  hostile_input stream_keyboard                   # pipes, modes, users
+  never_writes)                                   # strace
 list(JOIN ZOVIDA_TESTS_NEEDING_POSIX_NAMES "|" ZOVIDA_TESTS_NEEDING_POSIX)
 set(ZOVIDA_TESTS_NEEDING_POSIX "/tests/e2e/|/(${ZOVIDA_TESTS_NEEDING_POSIX})_test\\.cpp$")
+
+# Removes from the list in variable the tests that need a POSIX host.
+function(zovida_drop_posix_tests variable)
+  set(kept)
+  foreach(source IN LISTS ${variable})
+    file(STRINGS ${source} shell REGEX "files/shell_test_support\\.h")
+    if(NOT shell AND NOT source MATCHES "${ZOVIDA_TESTS_NEEDING_POSIX}")
+      list(APPEND kept ${source})
+    endif()
+  endforeach()
+  set(${variable} ${kept} PARENT_SCOPE)
+endfunction()

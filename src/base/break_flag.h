@@ -2,11 +2,18 @@
 // console at every output and key read.
 #pragma once
 
+#include <csignal>
+
 namespace zovida {
+
+namespace internal {
+extern volatile std::sig_atomic_t breakFlag;
+}  // namespace internal
 
 // Async-signal-safe.
 void requestBreak();
-bool breakRequested();
+// Inline: the console asks at every output, once or more for every line.
+inline bool breakRequested() { return internal::breakFlag != 0; }
 // For tests that run many runs in one process.
 void clearBreak();
 

@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kInlineBytes = 7;
 constexpr std::uint64_t kInArena = std::uint64_t{1} << 63;
 constexpr std::size_t kFirstCapacity = 64;
-constexpr std::uint32_t kLineAside = 0xFFFFFFFF;
 constexpr std::size_t kDenseSpread = 4;
 
 // A key of at most 7 bytes, its length in the top byte (below 0x80, so never kInArena).
@@ -52,20 +51,6 @@ std::optional<std::uint64_t> wholeNumberOf(std::uint64_t word) {
   for (i += 2; i < nibbles && nibble(i) != 0xF; ++i) exponent = exponent * 10 + nibble(i);
   if (exponent < digits || exponent > 19) return std::nullopt;
   for (; digits < exponent; ++digits) value *= 10;
-  return value;
-}
-
-// The value of plain digits short enough that their key is an inline one (at most nine
-// significant digits and a one-digit exponent), or nothing: for these the general key would only
-// be decoded back into this value.
-std::optional<std::uint64_t> shortPlainNumber(std::string_view text) {
-  constexpr std::size_t kMaxDigits = 9;
-  if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
-  std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - '0');
-  }
   return value;
 }
 
@@ -163,10 +148,10 @@ EarlierLines AreaTable::holdDense(std::uint64_t number, long line) {
   return EarlierLines{firstLine, std::span<const long>(more.data(), more.size() - 1)};
 }
 
-EarlierLines AreaTable::hold(std::string_view areaNumber, long line) {
-  if (const auto number = shortPlainNumber(areaNumber)) {
-    if (*number >= dense_.size()) extendDense(*number);
-    if (*number < dense_.size()) return holdDense(*number, line);
+EarlierLines AreaTable::holdOtherwise(std::string_view areaNumber, long line) {
+  if (std::uint64_t number = 0; shortPlainNumber(areaNumber, number)) {
+    if (number >= dense_.size()) extendDense(number);
+    if (number < dense_.size()) return holdDense(number, line);
   }
   assignNumericKey(areaNumber, key_);
   if (key_.size() <= kInlineBytes) {

@@ -33,7 +33,17 @@ class AreaTable {
  public:
   // Holds areaNumber for line (lines come in increasing order) and returns the earlier lines
   // whose area number has the same numeric value. The result is valid until the next call.
-  EarlierLines hold(std::string_view areaNumber, long line);
+  EarlierLines hold(std::string_view areaNumber, long line) {
+    // Inline for the usual area number: plain digits never held before, in the dense range.
+    std::uint64_t number = 0;
+    if (shortPlainNumber(areaNumber, number) && number < dense_.size() && dense_[number] == 0 &&
+        line < static_cast<long>(kLineAside)) {
+      dense_[number] = static_cast<std::uint32_t>(line);
+      ++denseUsed_;
+      return {};
+    }
+    return holdOtherwise(areaNumber, line);
+  }
 
   std::size_t distinctValues() const { return used_ + denseUsed_; }
   // Bytes held by the table's own storage.
@@ -48,6 +58,23 @@ class AreaTable {
     std::uint64_t word() const { return (std::uint64_t{wordHigh} << 32) | wordLow; }
   };
 
+  static constexpr std::uint32_t kLineAside = 0xFFFFFFFF;
+
+  // Sets number to the value of plain digits short enough that their key is an inline one (at
+  // most nine significant digits and a one-digit exponent); false for any other text. For these
+  // the general key would only be decoded back into this value.
+  static bool shortPlainNumber(std::string_view text, std::uint64_t& number) {
+    constexpr std::size_t kMaxDigits = 9;
+    if (text.empty() || text.size() > kMaxDigits) return false;
+    number = 0;
+    for (char c : text) {
+      if (c < '0' || c > '9') return false;
+      number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+  }
+
+  EarlierLines holdOtherwise(std::string_view areaNumber, long line);
   std::uint64_t hashOf(std::uint64_t word) const;
   bool matches(std::uint64_t word) const;
   std::uint64_t storeKey();

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {

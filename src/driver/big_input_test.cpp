@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 #include "files/posix_file_system.h"
 

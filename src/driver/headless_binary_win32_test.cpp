@@ -10,7 +10,6 @@
 #include <fstream>
 #include <string>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {

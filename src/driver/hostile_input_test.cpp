@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 #include "screen/cp437.h"
 #include "screen/screen_test_support.h"

@@ -11,10 +11,14 @@
 
 namespace zovida {
 
-// Runs, in table order, the check of every test that matches line's normalized line. Only tests
-// whose keyword begins with the line's first byte are tried, so a line costs a few comparisons.
-// Returns true iff a test matched, one of an accepted keyword included.
+// Runs, in table order, the check of every test that matches line's normalized line (one at most,
+// as no keyword is a prefix of another). Returns true iff a test matched, one of an accepted
+// keyword included.
 bool runKeywordChecks(CheckContext& context, const Line& line);
+
+// Returns the place in keywords() of the keyword that normalized begins with, or -1. Only the
+// keywords that begin with the line's first byte are tried, each with two word comparisons.
+int matchingKeyword(std::string_view normalized);
 
 // The keywords of the table, in table order.
 std::span<const std::string_view> keywords();

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
 

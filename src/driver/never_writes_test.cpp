@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
 

@@ -1,7 +1,14 @@
 // Test support for the driver: one whole run of the checker on an in-memory folder, its screens
-// as text, the folders it runs in, and the screens at the end of a run.
+// as text, the folders it runs in, and the screens at the end of a run; and the real executable
+// (ZOVIDA_BINARY) in headless mode in a real temporary folder. That one is started directly
+// (fork and exec, or CreateProcessW), so no shell stands between a test and the arguments, and
+// its standard input is a file of keys. A watchdog ends a checker that hangs, so a hang fails the
+// test instead of stalling it. A run as another user (POSIX hosts only) starts a copy of the
+// program in a folder of its own that every user can reach, since the build folder may be
+// private.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -11,6 +18,7 @@
 #include "base/run_ended.h"
 #include "driver/exit_code.h"
 #include "driver/run.h"
+#include "files/files_test_support.h"
 #include "files/memory_file_system.h"
 #include "hostcfg/hostcfg_test_support.h"
 #include "keys/memory_keyboard.h"
@@ -109,6 +117,49 @@ inline std::string controlFileOf(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   return bytes;
+}
+
+struct ProgramOutcome {
+  int exitCode = -1;  // -1 when the program did not exit by itself
+  int signal = 0;     // the signal that ended it, if one did
+  std::string output;
+
+  std::size_t snapshots() const {
+    std::size_t count = 1;
+    for (std::size_t at = 0; (at = output.find("\f\n", at)) != std::string::npos; at += 2) ++count;
+    return count;
+  }
+  // The last snapshot of the checker's output.
+  std::string finalScreen() const {
+    const std::size_t separator = output.rfind("\f\n");
+    return separator == std::string::npos ? output : output.substr(separator + 2);
+  }
+};
+
+// The exit code of a child that could not become the user nobody, or as nobody cannot reach the
+// program or the run's folder.
+inline constexpr int kCannotRunAsNobody = 125;
+// A checker still running after this long is taken to hang.
+inline constexpr unsigned kHangSeconds = 120;
+
+struct ProgramRun {
+  std::vector<std::string> command;      // the program and its arguments
+  std::string keys;                      // standard input
+  bool unprivileged = false;             // run as the user "nobody" (when started as root)
+  std::vector<std::string> environment;  // NAME=value settings added to the inherited ones
+  bool closedInput = false;              // standard input closed instead of the keys
+};
+
+// Runs the program in folder and collects its standard output (run_test_support_posix.cpp,
+// run_test_support_win32.cpp).
+ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run);
+
+// Runs the checker with arguments in folder, keys on standard input.
+inline ProgramOutcome runBinary(const std::filesystem::path& folder,
+                                std::vector<std::string> arguments, std::string keys = "",
+                                bool unprivileged = false) {
+  arguments.insert(arguments.begin(), ZOVIDA_BINARY);
+  return runProgram(folder, ProgramRun{std::move(arguments), std::move(keys), unprivileged, {}});
 }
 
 }  // namespace zovida::harness

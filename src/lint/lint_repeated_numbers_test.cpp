@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "driver/binary_test_support.h"
 #include "driver/run_test_support.h"
 
 namespace zovida::harness {

@@ -5,9 +5,7 @@
 
 namespace zovida {
 
-void Console::beforeOutput() {
-  if (breakRequested()) throw RunEnded{Ending::kBreak};
-}
+void Console::endByBreak() { throw RunEnded{Ending::kBreak}; }
 
 void Console::clear() {
   beforeOutput();
@@ -36,12 +34,6 @@ void Console::printNumber(double value) {
 void Console::lineEnd() {
   beforeOutput();
   screen_.lineEnd();
-  afterOutput();
-}
-
-void Console::printItemAt(Cursor position, std::string_view item) {
-  beforeOutput();
-  screen_.printItemAt(position, item);
   afterOutput();
 }
 

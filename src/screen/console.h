@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/break_flag.h"
 #include "keys/keyboard.h"
 #include "screen/display.h"
 #include "screen/screen.h"
@@ -23,8 +24,13 @@ class Console {
   void printText(std::string_view bytes);
   void printNumber(double value);
   void lineEnd();
-  // moveTo(position) and printText(item) as one output (Screen::printItemAt).
-  void printItemAt(Cursor position, std::string_view item);
+  // moveTo(position) and printText(item) as one output (Screen::printItemAt). Inline: the
+  // progress counter prints one for every line.
+  void printItemAt(Cursor position, std::string_view item) {
+    beforeOutput();
+    screen_.printItemAt(position, item);
+    afterOutput();
+  }
 
   // Takes one waiting key without waiting.
   std::optional<Key> pollKey();
@@ -35,7 +41,10 @@ class Console {
   Display& display() { return display_; }
 
  private:
-  void beforeOutput();
+  void beforeOutput() {
+    if (breakRequested()) endByBreak();
+  }
+  [[noreturn]] static void endByBreak();
   void afterOutput() { display_.changed(screen_); }
 
   Screen& screen_;

@@ -1,5 +1,6 @@
 #include "screen/headless.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -25,14 +26,17 @@ std::string_view trimShownBlanks(std::string_view cells) {
 
 }  // namespace
 
+// Writes the glyphs of cells, trailing blanks removed, at target; returns the end.
+char* writeRow(std::string_view cells, SnapshotGlyphs glyphs, char* target) {
+  cells = trimShownBlanks(cells);
+  if (glyphs == SnapshotGlyphs::kUtf8) return writeUtf8(cells, target);
+  for (char byte : cells) *target++ = asciiLookAlike(static_cast<unsigned char>(byte));
+  return target;
+}
+
 char* writeSnapshot(const Screen& screen, SnapshotGlyphs glyphs, char* target) {
   for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string_view cells = trimShownBlanks(screen.row(row));
-    if (glyphs == SnapshotGlyphs::kUtf8) {
-      target = writeUtf8(cells, target);
-    } else {
-      for (char byte : cells) *target++ = asciiLookAlike(static_cast<unsigned char>(byte));
-    }
+    target = writeRow(screen.row(row), glyphs, target);
     *target++ = '\n';
   }
   return target;
@@ -55,7 +59,20 @@ void SnapshotDisplay::take(const Screen& screen) {
   // The separator stays at the front of the buffer; the first snapshot is written without it.
   kSeparator.copy(buffer_.data(), kSeparator.size());
   const char* const start = taken_ > 0 ? buffer_.data() : buffer_.data() + kSeparator.size();
-  const char* const end = writeSnapshot(screen, glyphs_, buffer_.data() + kSeparator.size());
+  // Reports leave most rows as the last snapshot showed them: those keep their glyphs.
+  char* end = buffer_.data() + kSeparator.size();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string_view cells = screen.row(row);
+    ShownRow& shown = shownRows_[static_cast<std::size_t>(row - 1)];
+    if (!shown.valid || std::memcmp(shown.cells.data(), cells.data(), kScreenColumns) != 0) {
+      std::memcpy(shown.cells.data(), cells.data(), kScreenColumns);
+      shown.length = static_cast<std::size_t>(writeRow(cells, glyphs_, shown.glyphs.data()) -
+                                              shown.glyphs.data());
+      shown.valid = true;
+    }
+    end = std::copy_n(shown.glyphs.data(), shown.length, end);
+    *end++ = '\n';
+  }
   writeOrEnd(output_, std::string_view(start, static_cast<std::size_t>(end - start)));
   flushOrEnd(output_);
   failed_ = false;

@@ -5,6 +5,7 @@
 // feed.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -50,7 +51,16 @@ class SnapshotDisplay : public Display {
   SnapshotGlyphs glyphs_;
   std::size_t taken_ = 0;
   bool failed_ = false;
+  // A row as the last snapshot showed it: its cells and their glyphs.
+  struct ShownRow {
+    bool valid = false;
+    std::array<char, kScreenColumns> cells{};
+    std::array<char, utf8Room(kScreenColumns)> glyphs{};
+    std::size_t length = 0;
+  };
+
   std::vector<char> buffer_;  // the separator and the snapshot being written
+  std::array<ShownRow, kScreenRows> shownRows_{};
   std::vector<std::string> snapshots_;
 };
 

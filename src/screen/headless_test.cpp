@@ -47,6 +47,49 @@ TEST(Headless, SnapshotFollowsThePlainRuleOnAnyRows) {
   }
 }
 
+// The display keeps the glyphs of each row from the last snapshot while its cells stay the same.
+// Its output must be the snapshots made afresh, in both glyph sets, whatever changes between them
+// (a cell, a row, a scroll, nothing).
+TEST(Headless, KeptRowsGiveTheSnapshotsMadeAfresh) {
+  std::mt19937 random(23);
+  for (const SnapshotGlyphs glyphs : {SnapshotGlyphs::kUtf8, SnapshotGlyphs::kAscii}) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    ASSERT_NE(out, nullptr);
+    std::string expected;
+    {
+      SnapshotDisplay display(out, glyphs);
+      Screen screen;
+      for (int snapshot = 0; snapshot < 300; ++snapshot) {
+        switch (random() % 4) {
+          case 0:
+            screen.moveTo(Cursor{static_cast<int>(random() % 25) + 1, 1});
+            screen.printText(std::string(random() % 80, "a \xC4\x01"[random() % 4]));
+            break;
+          case 1:
+            screen.moveTo(
+                Cursor{static_cast<int>(random() % 25) + 1, static_cast<int>(random() % 80) + 1});
+            screen.printText(std::string(1, static_cast<char>(random())));
+            break;
+          case 2:
+            screen.moveTo(Cursor{25, 1});
+            screen.lineEnd();
+            break;
+          default:
+            break;
+        }
+        if (snapshot > 0) expected += "\f\n";
+        expected += snapshotText(screen, glyphs);
+        display.beforeKeyWait(screen);
+      }
+    }
+    std::fclose(out);
+    EXPECT_EQ(std::string(buffer, size), expected);
+    std::free(buffer);
+  }
+}
+
 TEST(Headless, SnapshotsAreSeparatedByAFormFeedLine) {
   char* buffer = nullptr;
   std::size_t size = 0;

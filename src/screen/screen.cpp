@@ -75,7 +75,7 @@ void Screen::printNumber(double value) {
   }
 }
 
-void Screen::printItemAt(Cursor position, std::string_view item) {
+void Screen::printItemAtOtherwise(Cursor position, std::string_view item) {
   const bool endsBeforeLastColumn =
       position.column + static_cast<long>(item.size()) <= kScreenColumns;
   if (item.empty() || item.size() > kLongestPendingItem || !endsBeforeLastColumn) {

@@ -7,6 +7,7 @@
 // Every front end shows this model; none keeps its own idea of the screen.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,7 +43,16 @@ class Screen {
   // every line, at the same place and each at least as long as the one before: while an item ends
   // before column 80, its cells are written only when the screen is next looked at or changed
   // otherwise, unless a later item covers them first.
-  void printItemAt(Cursor position, std::string_view item);
+  void printItemAt(Cursor position, std::string_view item) {
+    // Inline for the usual case: the counter again at its place, as long as the pending one.
+    if (pendingLength_ != 0 && item.size() == pendingLength_ && position == pendingAt_) {
+      std::copy(item.begin(), item.end(), pending_);
+      cursor_ = Cursor{position.row, position.column + static_cast<int>(item.size())};
+      ++revision_;
+      return;
+    }
+    printItemAtOtherwise(position, item);
+  }
 
   // REQUIRES: 1 <= row <= 25, 1 <= column <= 80.
   unsigned char at(int row, int column) const {
@@ -72,6 +82,7 @@ class Screen {
     if (pendingLength_ != 0) writePending();
   }
   void writePending() const;
+  void printItemAtOtherwise(Cursor position, std::string_view item);
 
   mutable std::array<unsigned char, kScreenRows * kScreenColumns> cells_;
   Cursor cursor_;

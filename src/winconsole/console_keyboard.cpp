@@ -28,7 +28,7 @@ void ConsoleKeyboard::readWaiting() {
       if (records[i].EventType == KEY_EVENT) {
         for (const Key& key : keysOf(records[i].Event.KeyEvent)) keys_.push_back(key);
       } else if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) {
-        session_.resized();
+        session_.followWindow();
       }
     }
   }
@@ -41,8 +41,14 @@ std::optional<Key> ConsoleKeyboard::poll() {
 
 std::optional<Key> ConsoleKeyboard::wait() {
   while (keys_.empty()) {
-    if (WaitForSingleObject(session_.input(), INFINITE) != WAIT_OBJECT_0) return std::nullopt;
-    readWaiting();
+    const DWORD waited = WaitForSingleObject(session_.input(), kWindowCheckMs);
+    if (waited == WAIT_TIMEOUT) {
+      session_.followWindow();
+    } else if (waited == WAIT_OBJECT_0) {
+      readWaiting();
+    } else {
+      return std::nullopt;
+    }
   }
   return take();
 }

@@ -1,7 +1,8 @@
 // ConsoleKeyboard: keys from the console's input, unechoed, decoded by keysOf(). poll() reads the
 // clock every 16 polls and looks at the console at most once a millisecond (at once again after
 // taking a key), so polling between lines costs next to nothing; keys wait meanwhile, in order.
-// wait() sleeps on the console's input. A change of the window's size redraws the screen.
+// wait() sleeps on the console's input. A change of the window's size redraws the screen: the
+// console tells of some (a size event), the others a look at the window every 200 ms finds.
 // Ctrl+C and Ctrl+Break never arrive here: they set the break flag (ConsoleSession), which the
 // console honours when the next key arrives, as on POSIX hosts.
 #pragma once
@@ -29,6 +30,7 @@ class ConsoleKeyboard : public Keyboard {
 
   static constexpr auto kPollInterval = std::chrono::milliseconds(1);
   static constexpr int kPollsPerClockRead = 16;
+  static constexpr DWORD kWindowCheckMs = 200;
 
   ConsoleSession& session_;
   Pacer pacer_{kPollInterval, kPollsPerClockRead};

@@ -17,6 +17,8 @@ class ConsolePainter {
   void paint(const Screen& screen);
   // The window's contents are unknown: draw everything again.
   void repaintAll();
+  // Returns true iff the window's size is not the one last painted.
+  bool windowResized() const { return window_.size() != paintedSize_; }
   // The screen last painted.
   const Screen& painted() const { return painted_; }
 

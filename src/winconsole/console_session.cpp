@@ -70,7 +70,8 @@ ConsoleSession::~ConsoleSession() {
   restore_.finalText = wideFromUtf8(finalScreenText(final_ ? *final_ : painter_.painted(), true));
 }
 
-void ConsoleSession::resized() {
+void ConsoleSession::followWindow() {
+  if (!painter_.windowResized()) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(buffer_.handle(), &info)) {
     const COORD windowSize{shortOf(info.srWindow.Right - info.srWindow.Left + 1),

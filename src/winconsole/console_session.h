@@ -33,8 +33,9 @@ class ConsoleSession {
   ConsoleSession& operator=(const ConsoleSession&) = delete;
 
   void paint(const Screen& screen) { painter_.paint(screen); }
-  // The window changed its size: the buffer follows it and everything is drawn again.
-  void resized();
+  // The window may have changed its size: if it did, the buffer follows it and everything is
+  // drawn again.
+  void followWindow();
   // The run has ended with this screen: it is the one printed at the end.
   void finish(const Screen& screen);
 

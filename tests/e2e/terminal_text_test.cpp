@@ -141,24 +141,39 @@ std::string snapshotsOnDumbTerminal(ProgramResult result) {
 }
 
 // On a terminal that cannot be driven (TERM=dumb) the checker shows headless snapshots: ASCII
-// look-alikes in a locale that is not UTF-8, UTF-8 glyphs otherwise.
+// look-alikes in a locale that is not UTF-8, UTF-8 glyphs otherwise. Without keys, the prompt
+// stops; the last snapshot is the final screen.
 TEST_F(TerminalText, SnapshotsOnATerminalFollowTheLocale) {
-  const std::string separator(79, '-');
-  const ProgramResult plain =
-      run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kPlain, "TERM=dumb"});
-  EXPECT_EQ(plain.exitCode, 0);
-  const std::string plainOutput = snapshotsOnDumbTerminal(plain);
-  EXPECT_NE(plainOutput.find("\n" + separator + "\n"), std::string::npos) << plainOutput;
-  EXPECT_NE(plainOutput.find("\nNEWS +[2J<\n"), std::string::npos) << plainOutput;
-  EXPECT_TRUE(isShowableOn(false, plainOutput));
-  EXPECT_EQ(std::count(plainOutput.begin(), plainOutput.end(), '\f'), 1);
-  EXPECT_EQ(std::count_if(plainOutput.begin(), plainOutput.end(),
+  const auto finalScreen = [](const std::string& snapshots) {
+    return snapshots.substr(snapshots.rfind("\f\n") + 2);
+  };
+  const auto screen = [](const std::string& separator, const std::string& notice,
+                         const std::string& value) {
+    std::vector<std::string> rows = {
+        "ZOVIDA 0.4",
+        "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
+        " 1 message areas found.",
+        "= Reading " + notice + "... 1",
+        separator,
+        "NEWS " + value,
+        "",
+        "News file \"" + value + "\" is not found!",
+        separator};
+    rows.resize(22);
+    rows.push_back("<C>ontinue, <S>top? S");
+    return harness::screenOf(rows);
+  };
+  const std::string plain = snapshotsOnDumbTerminal(
+      run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kPlain, "TERM=dumb"}));
+  EXPECT_EQ(finalScreen(plain), screen(std::string(79, '-'), "X<[2Jc+c.CTL", "+[2J<"));
+  EXPECT_TRUE(isShowableOn(false, plain));
+  EXPECT_EQ(std::count_if(plain.begin(), plain.end(),
                           [](char c) { return static_cast<unsigned char>(c) >= 0x80; }),
             0);
 
   const std::string utf8 = snapshotsOnDumbTerminal(
       run({ZOVIDA_BINARY, kHostileName}, Output::kTerminal, {kUtf8, "TERM=dumb"}));
-  EXPECT_NE(utf8.find("\nNEWS ╛[2J←\n"), std::string::npos) << utf8;
+  EXPECT_EQ(finalScreen(utf8), screen(harness::kSeparatorGlyphs, "X←[2J¢┬¢.CTL", "╛[2J←"));
   EXPECT_TRUE(isShowableOn(true, utf8));
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "driver/binary_test_support.h"
+#include "driver/run_test_support.h"
 
 namespace zovida::harness {
 
