@@ -165,6 +165,11 @@ Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }
   currentBelowRoot_ = namesBelow(currentRoot_, current);
+  // A drive that holds the current folder has it as its own; every other drive's is its root.
+  for (std::size_t drive = 0; drive < driveFolders_.size(); ++drive) {
+    const std::wstring root = driveRoot(static_cast<char>('A' + drive));
+    if (holds(root, current)) driveCurrentBelow_[drive] = namesBelow(root, current);
+  }
 }
 
 Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath) {
@@ -199,7 +204,9 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
 
   Place place;
   if (dosName.drive != 0) {
+    const auto drive = static_cast<std::size_t>(dosName.drive - 'A');
     place.root = driveRoot(dosName.drive);
+    if (!dosName.fromRoot) place.below = driveCurrentBelow_[drive];
   } else {
     place.root = currentRoot_;
     if (!dosName.fromRoot) place.below = currentBelowRoot_;

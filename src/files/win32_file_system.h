@@ -5,7 +5,10 @@
 // map a drive to a folder, as on POSIX hosts (and so do a DOS emulator's mounts, when given). A name without a drive is relative to the current
 // folder; one that begins with a separator is relative to the root of the current drive (the
 // mapped drive whose folder holds the current folder, the longest such, else the current
-// folder's own drive). Every part is found by listing its folder (FindFirstFileExW) and matching
+// folder's own drive). A name with a drive but no separator after it (C:TEXT\NEWS.TXT) starts at
+// that drive's current folder: the current folder when it lies on that drive (or in its mapped
+// folder), else the drive's root, as on POSIX hosts (the per-drive current folders that a
+// command prompt keeps for other drives are not used). Every part is found by listing its folder (FindFirstFileExW) and matching
 // the entries' names, as code-page-437 bytes, with the DOS rules: an exact match is preferred,
 // otherwise the first match in byte order. "." and ".." resolve by name and never climb above
 // the root. Hidden and system entries never match, as names beginning with "." never match on
@@ -43,6 +46,8 @@ class Win32FileSystem : public FileSystem {
   std::array<std::wstring, 26> driveFolders_;   // full paths; empty where the real drive is used
   std::wstring currentRoot_;                    // the current drive's root; empty when unknown
   std::vector<std::wstring> currentBelowRoot_;  // the current folder's names below that root
+  // Each drive's current folder: its names below the drive's root.
+  std::array<std::vector<std::wstring>, 26> driveCurrentBelow_;
 };
 
 }  // namespace zovida

@@ -43,7 +43,9 @@ class Win32FileSystemTest : public ::testing::Test {
     CloseHandle(handle);
     if (attributes != 0) SetFileAttributesW(at(relative).c_str(), attributes);
   }
-  Win32FileSystem inBoard() const { return Win32FileSystem({{'c', at(L"c")}}, at(L"c\\BBS")); }
+  Win32FileSystem inBoard() const {
+    return Win32FileSystem({{'c', at(L"c")}, {'D', at(L"c\\BBS\\Sub")}}, at(L"c\\BBS"));
+  }
   std::string contents(const SearchResult& found) const {
     const auto stream = inBoard().open(found.path);
     if (!stream) return "(cannot open)";
@@ -78,12 +80,16 @@ TEST_F(Win32FileSystemTest, SearchesLikeDos) {
       {"sub/inner.TXT", kFiles, "Inner.txt", "inner"},
       {"S*\\Inner.txt", kFiles, "", ""},  // no wildcards in folder names
       {"C:\\BBS\\ZIB.CTL", kFiles, "ZIB.CTL", "zib"},
-      {"c:bbs\\zib.ctl", kFiles, "ZIB.CTL", "zib"},  // a drive without a separator: its root
+      {"c:zib.ctl", kFiles, "ZIB.CTL", "zib"},  // a drive without a separator: its current folder
+      {"c:sub\\inner.txt", kFiles, "Inner.txt", "inner"},
+      {"c:bbs\\zib.ctl", kFiles, "", ""},
+      {"d:inner.txt", kFiles, "Inner.txt", "inner"},  // a drive without the current folder: root
       {"\\BBS\\ZIB.CTL", kFiles, "ZIB.CTL", "zib"},  // the current drive's root is C's folder
       {"..\\..\\..\\BBS\\ZIB.CTL", kFiles, "ZIB.CTL", "zib"},  // never above the root
       {"..", kAll, "..", ""},
       {"..", kFiles, "", ""},
-      {"C:", kAll, "BBS", ""},
+      {"C:\\", kAll, "BBS", ""},
+      {"C:", kAll, "?uro.txt", "euro"},  // the current folder's first entry in byte order
       {"nul", kFiles, "", ""},
       {"", kAll, "", ""},
   };

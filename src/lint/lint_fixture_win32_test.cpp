@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/binary_test_support.h"
+#include "driver/run_test_support.h"
 #include "lint/lint_test_support.h"
 
 namespace zovida::harness {
