@@ -104,14 +104,14 @@ int repeatsFor(long lines) {
   return lines > 10 * kShortRun ? kLongestRunRepeats : kRepeats;
 }
 
-// The checker on an 80x25 terminal under a private tmux server, timed from start to end; a
+// The checker on an 80x25 terminal under a private tmux server, its keys from the terminal (so the
+// terminal keyboard's poll runs after every line), timed from start to end; a
 // negative result when tmux is missing or fails.
 double runOnTerminal(const std::string& checker, const fs::path& folder, const std::string& file) {
   const std::string server = "tmux -L zovida-bench-" + std::to_string(getpid()) + " -f /dev/null ";
   const std::string command = "cd '" + folder.string() + "' && " + server +
-                              "new-session -d -x 80 -y 25 \"'" + checker + "' '" + file +
-                              "' < /dev/null; " + server + "wait-for -S done\" && " + server +
-                              "wait-for done";
+                              "new-session -d -x 80 -y 25 \"'" + checker + "' '" + file + "'; " +
+                              server + "wait-for -S done\" && " + server + "wait-for done";
   const auto start = std::chrono::steady_clock::now();
   const int status = std::system(command.c_str());
   const double seconds =

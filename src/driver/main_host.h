@@ -15,7 +15,7 @@ std::string commandLineText(int argc, char** argv);
 
 // Calls run with the keyboard and display of the front end that fits standard output (the full
 // screen on a terminal or console, headless snapshots otherwise) and returns its result. Ctrl+C
-// requests a break meanwhile.
+// and the other signals that would end the process end the run meanwhile (EndingSignals).
 int runOnHost(const std::function<int(Keyboard&, Display&)>& run);
 
 }  // namespace zovida

@@ -2,10 +2,9 @@
 // front end when standard output is a terminal, headless snapshots otherwise.
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 
-#include "base/break_flag.h"
+#include "base/ending_signals.h"
 #include "driver/main_host.h"
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
@@ -15,23 +14,14 @@
 namespace zovida {
 namespace {
 
-void onInterrupt(int) { requestBreak(); }
-
 int runHeadless(const std::function<int(Keyboard&, Display&)>& run) {
-  struct sigaction action = {};
-  action.sa_handler = onInterrupt;
-  sigemptyset(&action.sa_mask);
-  struct sigaction previous;
-  sigaction(SIGINT, &action, &previous);
-
+  const EndingSignals endingSignals(/*pipeEnds=*/false);
   // A terminal on standard input gives no keys, so a headless run never waits on a person.
   MemoryKeyboard noKeys;
   StreamKeyboard keys(STDIN_FILENO);
   Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<Keyboard&>(noKeys) : keys;
   SnapshotDisplay display(stdout);
-  const int exitCode = run(keyboard, display);
-  sigaction(SIGINT, &previous, nullptr);
-  return exitCode;
+  return run(keyboard, display);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "base/standard_streams.h"
 #include "base/wide_text.h"
 #include "driver/main_host.h"

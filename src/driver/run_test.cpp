@@ -253,7 +253,7 @@ TEST(ReadFailures, ConfigCtlEndsTheRunWithCodeTwo) {
 }
 
 TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
-  clearBreak();
+  clearEndingRequest();
   MemoryKeyboard keyboard;
   SnapshotDisplay display;
   Screen screen;
@@ -267,7 +267,7 @@ TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
   } catch (const RunEnded& ended) {
     ending = ended;
   }
-  clearBreak();
+  clearEndingRequest();
   ASSERT_TRUE(ending);
   EXPECT_EQ(ending->ending, Ending::kBreak);
   EXPECT_EQ(checkerExitCode(*ending), 0);

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "base/run_ended.h"
 #include "driver/exit_code.h"
 #include "driver/run.h"
@@ -65,7 +65,7 @@ class CursorSnapshotDisplay : public SnapshotDisplay {
 // promptKeys are given only when a prompt waits.
 inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine = "",
                              std::string_view typedAhead = {}, std::string_view promptKeys = {}) {
-  clearBreak();
+  clearEndingRequest();
   MemoryKeyboard keyboard(typedAhead, promptKeys);
   CursorSnapshotDisplay display;
   Screen screen;

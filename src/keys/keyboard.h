@@ -20,9 +20,12 @@ inline constexpr unsigned char kEscape = 27;
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
-  // Takes one waiting key, without waiting and without echo; nullopt when none is waiting.
+  // Takes one waiting key, without waiting and without echo; nullopt when none is waiting. A
+  // keyboard that must wait to know (a stream whose keys all count as typed ahead) stops waiting
+  // when a request to end the run comes.
   virtual std::optional<Key> poll() = 0;
-  // Waits for one key. Returns nullopt when no key can ever come (input closed).
+  // Waits for one key. Returns nullopt when no key can ever come (input closed) or when a request
+  // to end the run came meanwhile (base/ending_request.h).
   virtual std::optional<Key> wait() = 0;
 };
 

@@ -1,11 +1,10 @@
 #include "screen/console.h"
 
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "base/run_ended.h"
 
 namespace zovida {
 
-void Console::endByBreak() { throw RunEnded{Ending::kBreak}; }
 
 void Console::clear() {
   beforeOutput();
@@ -48,7 +47,8 @@ std::optional<Key> Console::waitKey() {
   beforeOutput();
   display_.beforeKeyWait(screen_);
   auto key = keyboard_.wait();
-  // A break pressed while waiting takes effect with the next key, which it then swallows.
+  // A request that came while waiting ends the run now: a keyboard that waits on a person stops
+  // waiting when one comes, and with one that does not, the key that arrived is swallowed.
   beforeOutput();
   return key;
 }

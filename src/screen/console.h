@@ -1,12 +1,12 @@
 // Console: the console operations a run uses, over the screen model, a keyboard and a display.
-// Every output and every key read first honours Ctrl+Break (the run ends with exit code 0 and
-// no message), so that rule is decided here once.
+// Every output and every key read first honours a request to end the run from outside
+// (Ctrl+Break or a signal: the run ends with no message), so that rule is decided here once.
 #pragma once
 
 #include <optional>
 #include <string_view>
 
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "keys/keyboard.h"
 #include "screen/display.h"
 #include "screen/screen.h"
@@ -41,10 +41,10 @@ class Console {
   Display& display() { return display_; }
 
  private:
+  // Inline: one flag read for every output, once or more for every line.
   void beforeOutput() {
-    if (breakRequested()) endByBreak();
+    if (endingRequested()) honourEndingRequest();
   }
-  [[noreturn]] static void endByBreak();
   void afterOutput() { display_.changed(screen_); }
 
   Screen& screen_;

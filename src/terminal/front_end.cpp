@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/ending_signals.h"
 #include "base/locale_charset.h"
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
@@ -20,7 +21,7 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
   // Only the character type: the number formatting of the run must not follow the locale.
   std::setlocale(LC_CTYPE, "");
   const bool keysFromTerminal = ::isatty(STDIN_FILENO) != 0;
-  StreamKeyboard typedKeys(STDIN_FILENO);
+  const EndingSignals endingSignals(/*pipeEnds=*/true);
   std::exception_ptr failure;
   int exitCode = 0;
   try {
@@ -31,6 +32,8 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
         TerminalKeyboard keyboard(session);
         exitCode = run(keyboard, display);
       } else {
+        // Keys from a pipe may be long in coming: the screen is shown meanwhile.
+        StreamKeyboard typedKeys(STDIN_FILENO, [&display] { display.beforeInputWait(); });
         exitCode = run(typedKeys, display);
       }
     } catch (...) {
@@ -41,6 +44,7 @@ int runOnTerminal(const std::function<int(Keyboard&, Display&)>& run) {
     SnapshotDisplay snapshots(stdout,
                               localeIsUtf8() ? SnapshotGlyphs::kUtf8 : SnapshotGlyphs::kAscii);
     MemoryKeyboard noKeys;
+    StreamKeyboard typedKeys(STDIN_FILENO);
     return keysFromTerminal ? run(noKeys, snapshots) : run(typedKeys, snapshots);
   }
   if (failure) std::rethrow_exception(failure);

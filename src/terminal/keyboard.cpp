@@ -1,90 +1,114 @@
 #include "terminal/keyboard.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <chrono>
 
-#include "terminal/keys.h"
+#include "base/ending_request.h"
+#include "base/ending_signals.h"
+#include "terminal/key_decoder.h"
 
 namespace zovida {
 namespace {
 
-constexpr std::size_t kLongestSequence = 16;
-
-bool isCsiFinal(int code) { return code >= 0x40 && code <= 0x7E; }
+// A file description of the terminal's own, so that O_ASYNC and O_NONBLOCK do not reach the
+// shell's; -1 when the terminal cannot be opened so.
+int openTerminalAgain() {
+  const char* name = ::ttyname(STDIN_FILENO);
+  if (name == nullptr) return -1;
+  const int fd = ::open(name, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fcntl(fd, F_SETOWN, ::getpid()) != 0 ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_ASYNC) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 }  // namespace
 
-std::optional<Key> TerminalKeyboard::poll() {
-  session_.serviceSignals();
-  if (!pacer_.due()) return std::nullopt;
-  auto key = take();
-  // More keys typed ahead may be waiting: the next poll looks again, so each poll takes one, in
-  // order, as the keyboard buffer would give them.
-  if (key) pacer_.makeDue();
-  return key;
+TerminalKeyboard::TerminalKeyboard(TerminalSession& session)
+    : session_(session), fd_(openTerminalAgain()), ownFd_(fd_ >= 0) {
+  if (!ownFd_) {
+    fd_ = STDIN_FILENO;
+    TerminalSignals::setInputAlwaysArrived();
+  }
+}
+
+TerminalKeyboard::~TerminalKeyboard() {
+  if (ownFd_) ::close(fd_);
 }
 
 std::optional<Key> TerminalKeyboard::wait() {
   for (;;) {
     session_.serviceSignals();
+    if (endingRequested()) return std::nullopt;
     if (auto key = take()) return key;
-    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {session_.wakeFd(), POLLIN, 0}};
-    if (::poll(waits, 2, -1) < 0 && errno != EINTR) return std::nullopt;
-    if (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) return std::nullopt;  // hung up
+    if (hungUp_ || !awaitInput(-1)) return std::nullopt;
+    readArrived();
   }
 }
 
 std::optional<Key> TerminalKeyboard::take() {
+  if (TerminalSignals::inputArrived()) readArrived();
+  if (queued_.empty()) return std::nullopt;
+  auto decoded = decodeKey(queued_, false, session_.utf8());
+  if (!decoded) {
+    // The start of a key: the rest follows at once if it comes at all.
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(get_escdelay());
+    while (!decoded) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      const bool more =
+          left.count() > 0 && !endingRequested() && awaitInput(static_cast<int>(left.count()));
+      if (more) readArrived();
+      decoded = decodeKey(queued_, !more, session_.utf8());
+    }
+  }
+  const Key key = decoded->key;
+  queued_.erase(0, decoded->length);
+  return key;
+}
+
+void TerminalKeyboard::readArrived() {
+  TerminalSignals::clearInputArrived();
+  char buffer[256];
   for (;;) {
-    const int code = wgetch(stdscr);
-    if (code == ERR) return std::nullopt;
-    std::optional<Key> key;
-    if (code == kEscape) {
-      key = escapeOrSequence();
-    } else if (code > KEY_MAX) {
-      if (const char* name = keyname(code)) key = keyFromCapabilityName(name);
-    } else {
-      key = keyFromCurses(code);
+    pollfd input = {fd_, POLLIN, 0};
+    if (::poll(&input, 1, 0) <= 0) return;
+    if ((input.revents & POLLIN) == 0) {
+      hungUp_ = (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+      return;
     }
-    if (key) return key;
-    // Not a key (a resize, an unknown code): look at the next one.
+    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    if (got <= 0) {
+      if (got == 0 || (errno != EAGAIN && errno != EINTR)) hungUp_ = true;
+      return;
+    }
+    queued_.append(buffer, static_cast<std::size_t>(got));
+    if (static_cast<std::size_t>(got) < sizeof buffer) return;
   }
 }
 
-// ncurses has waited ESCDELAY after the ESC and decoded every sequence it knows. Input that
-// follows at once and starts a CSI or SS3 sequence is a key it does not know: read it whole, so
-// that its ESC never counts as ESC.
-std::optional<Key> TerminalKeyboard::escapeOrSequence() {
-  const int introducer = wgetch(stdscr);
-  if (introducer == ERR) return Key::plain(kEscape);
-  if (introducer != '[' && introducer != 'O') {
-    ungetch(introducer);
-    return Key::plain(kEscape);
+bool TerminalKeyboard::awaitInput(int timeoutMs) {
+  const int wake = EndingSignals::wakeFd();
+  pollfd waits[2] = {{fd_, POLLIN, 0}, {wake, POLLIN, 0}};
+  const int ready = ::poll(waits, wake >= 0 ? 2 : 1, timeoutMs);
+  if (ready < 0) return errno == EINTR;  // a signal: look again
+  if (ready == 0) return false;
+  if (waits[1].revents != 0) EndingSignals::drainWake();
+  if ((waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 &&
+      (waits[0].revents & POLLIN) == 0) {
+    hungUp_ = true;
+    return false;
   }
-  std::string sequence(1, static_cast<char>(introducer));
-  while (sequence.size() < kLongestSequence) {
-    const int code = nextCodeSoon();
-    if (code == ERR) break;
-    if (code > 0xFF) {
-      ungetch(code);
-      break;
-    }
-    sequence += static_cast<char>(code);
-    if (introducer == 'O' || isCsiFinal(code)) break;
-  }
-  return keyFromEscapeSequence(sequence);
-}
-
-int TerminalKeyboard::nextCodeSoon() {
-  const int code = wgetch(stdscr);
-  if (code != ERR) return code;
-  pollfd input = {STDIN_FILENO, POLLIN, 0};
-  if (::poll(&input, 1, get_escdelay()) <= 0) return ERR;
-  return wgetch(stdscr);
+  return true;
 }
 
 }  // namespace zovida

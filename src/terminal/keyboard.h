@@ -1,37 +1,49 @@
-// TerminalKeyboard: keys from the terminal through ncurses, unechoed. A lone ESC is ESC; an
-// escape sequence is one key, whether ncurses decodes it (keypad, ESCDELAY) or not (then it is
-// read to its end here and decoded, or discarded). poll() reads the clock every 16 polls and
-// looks at the terminal at most once a millisecond (at once again after taking a key), so
-// polling between lines costs no system call; keys wait meanwhile, in order. wait() sleeps on the
-// terminal and the signal wake-up pipe, and keeps waiting across signals (Ctrl+C only sets the
-// break flag, which the console honours when the key arrives).
+// TerminalKeyboard: keys from the terminal, unechoed, one key per keystroke (key_decoder.h). It
+// reads the terminal through a file description of its own, with O_ASYNC, so that the terminal
+// sends SIGIO when input arrives: a poll costs one flag read while nothing has arrived, and reads
+// the terminal once input has, so every poll sees every key that has arrived, in order. Bytes
+// read wait in a queue until polls take their keys. A key cut short (a lone ESC, the start of a
+// sequence) is waited for up to the ESC delay. wait() sleeps on the terminal and the wake-up
+// pipe of EndingSignals, serving the session's signals meanwhile, and stops when a request to end
+// the run comes (Ctrl+C at a prompt ends the run at once). When the terminal cannot be opened
+// again, it reads standard input and looks at it on every poll.
 #pragma once
 
+#include <string>
+
 #include "keys/keyboard.h"
-#include "base/pacer.h"
 #include "terminal/session.h"
 
 namespace zovida {
 
 class TerminalKeyboard : public Keyboard {
  public:
-  explicit TerminalKeyboard(TerminalSession& session) : session_(session) {}
+  explicit TerminalKeyboard(TerminalSession& session);
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
 
-  std::optional<Key> poll() override;
+  std::optional<Key> poll() override {
+    session_.serviceSignals();
+    if (queued_.empty() && !TerminalSignals::inputArrived()) return std::nullopt;
+    return take();
+  }
   std::optional<Key> wait() override;
 
  private:
-  // Takes the next key that ncurses has or can read without waiting; nullopt when none.
+  // Takes the next key that has arrived; nullopt when none.
   std::optional<Key> take();
-  std::optional<Key> escapeOrSequence();
-  // The next input code, waiting up to the ESC delay for it; ERR when none came.
-  int nextCodeSoon();
-
-  static constexpr auto kPollInterval = std::chrono::milliseconds(1);
-  static constexpr int kPollsPerClockRead = 16;
+  // Appends to the queue what the terminal holds now.
+  void readArrived();
+  // Waits up to timeoutMs (-1: no limit) for input on the terminal or a wake-up. Returns false
+  // when the time ran out or the terminal has hung up.
+  bool awaitInput(int timeoutMs);
 
   TerminalSession& session_;
-  Pacer pacer_{kPollInterval, kPollsPerClockRead};
+  int fd_;
+  bool ownFd_;
+  std::string queued_;
+  bool hungUp_ = false;
 };
 
 }  // namespace zovida

@@ -8,8 +8,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/ending_request.h"
+#include "base/ending_signals.h"
 #include "base/locale_charset.h"
-#include "base/run_ended.h"
 #include "screen/final_screen.h"
 
 namespace zovida {
@@ -31,9 +32,6 @@ void enterRunMode() {
   cbreak();  // keeps ISIG: Ctrl+C, Ctrl+Z and Ctrl+\ stay signals
   noecho();
   nonl();  // Enter arrives as 13
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  nodelay(stdscr, TRUE);
   scrollok(stdscr, FALSE);
   idlok(stdscr, FALSE);
   leaveok(stdscr, FALSE);
@@ -75,22 +73,27 @@ TerminalSession::FinalPrint::~FinalPrint() {
   std::fflush(stdout);
 }
 
-TerminalSession::TerminalSession() : painter_(localeIsUtf8()) { signals_.install(); }
+TerminalSession::TerminalSession() : painter_(localeIsUtf8()) {
+  signals_.install();
+  emergency_.arm(painter_.utf8());
+}
 
 TerminalSession::~TerminalSession() {
+  beginEnding();
+  emergency_.disarm();
   finalPrint_.text = finalScreenText(final_ ? *final_ : painter_.painted(), painter_.utf8());
 }
 
 void TerminalSession::finish(const Screen& screen) {
+  beginEnding();
+  emergency_.disarm();
   final_ = screen;
-  painter_.paint(screen);
+  paint(screen);
 }
 
 void TerminalSession::handleSignals() {
   TerminalSignals::clearPending();
-  drainWake();
-  if (const int signal = TerminalSignals::takeEndSignal())
-    throw RunEnded{Ending::kSignal, {}, signal};
+  EndingSignals::drainWake();
   if (TerminalSignals::takeSuspend()) suspend();
   const bool resized = TerminalSignals::takeResize();
   if (TerminalSignals::takeResume() || resized) resume();

@@ -1,11 +1,10 @@
-// TerminalSignals: the signal handlers of a terminal session. Ctrl+C (SIGINT) requests a break;
-// SIGTERM, SIGHUP and SIGQUIT ask to end the run; Ctrl+Z (SIGTSTP) asks to suspend; SIGCONT and
-// SIGWINCH ask for a redraw. Handlers only set flags and write one byte to a wake-up pipe, so a
-// wait on the keyboard can also wait on that pipe and never miss a signal. The session acts on
-// the flags between outputs and while waiting. Construct before ncurses is initialised, so that
-// the handlers of before are saved, and install() after it (ncurses puts in handlers of its own,
-// whose input flushing on resume would lose typed-ahead keys); the destructor puts back the
-// handlers of before.
+// TerminalSignals: the signal handlers that only a terminal session has. Ctrl+Z (SIGTSTP) asks
+// to suspend; SIGCONT and SIGWINCH ask for a redraw; SIGIO tells that input has arrived on the
+// terminal. The handlers only set flags, and all but SIGIO's wake a wait on the keyboard
+// (EndingSignals::wakeFd). The session acts on the flags between outputs and while waiting.
+// Construct before ncurses is initialised, so that the handlers of before are saved, and
+// install() after it (ncurses puts in handlers of its own, whose input flushing on resume would
+// lose typed-ahead keys); the destructor puts back the handlers of before.
 #pragma once
 
 #include <csignal>
@@ -22,27 +21,29 @@ class TerminalSignals {
 
   void install();
 
-  // True iff a handler ran since clearPending(): one cheap read for the common case. Clear it
-  // before taking the events, so that a signal arriving meanwhile is seen next time.
+  // True iff a suspend, resume or resize came since clearPending(): one cheap read for the common
+  // case. Clear it before taking the events, so that a signal arriving meanwhile is seen next
+  // time.
   static bool anyPending();
   static void clearPending();
-  // Each returns its event once and clears it. takeEndSignal returns the signal number or 0.
-  static int takeEndSignal();
+  // Each returns its event once and clears it.
   static bool takeSuspend();
   static bool takeResume();
   static bool takeResize();
 
-  // The read end of the wake-up pipe; readable after any of our signals.
-  int wakeFd() const { return wakeRead_; }
-  void drainWake() const;
+  // True iff input may have arrived on the terminal since clearInputArrived(). Clear it before
+  // reading, so that input arriving meanwhile sets it again.
+  static bool inputArrived();
+  static void clearInputArrived();
+  // Input can arrive without a SIGIO (the terminal cannot send one): every look reads.
+  static void setInputAlwaysArrived();
 
   // Stops the process as the default action of SIGTSTP would; returns once it is continued.
   void stopProcess() const;
 
  private:
-  static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH};
+  static constexpr int kSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGIO};
   struct sigaction previous_[std::size(kSignals)];
-  int wakeRead_ = -1;
 };
 
 }  // namespace zovida

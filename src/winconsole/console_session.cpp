@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/break_flag.h"
+#include "base/ending_request.h"
 #include "base/wide_text.h"
 #include "screen/final_screen.h"
 

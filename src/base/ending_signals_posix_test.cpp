@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "base/ending_request.h"
+#include "base/ending_signals.h"
+#include "base/run_ended.h"
+
+namespace zovida {
+namespace {
+
+int g_report = -1;  // the child's end of the pipe to the test
+
+void reportRestored() {
+  const char restored = 'R';
+  if (::write(g_report, &restored, 1) != 1) ::_exit(99);
+}
+
+struct ChildEnd {
+  int exitCode = -1;  // -1 when a signal ended it
+  int signal = 0;
+  bool restored = false;
+  std::chrono::milliseconds afterSignal{};
+};
+
+// Runs body in a child under EndingSignals with reportRestored as the restore function, sends
+// it the signal once the body has begun, and returns how the child ended.
+ChildEnd runChild(int number, const std::function<void()>& body) {
+  int fds[2];
+  EXPECT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    g_report = fds[1];
+    ::alarm(60);  // a watchdog: SIGALRM ends a child that hangs, with another exit code
+    const EndingSignals signals(/*pipeEnds=*/false);
+    EndingSignals::setRestore(&reportRestored);
+    const char ready = 'B';
+    if (::write(g_report, &ready, 1) != 1) ::_exit(98);
+    body();
+    ::_exit(97);
+  }
+  ::close(fds[1]);
+  char byte = 0;
+  EXPECT_EQ(::read(fds[0], &byte, 1), 1);
+  EXPECT_EQ(byte, 'B');
+  const auto sent = std::chrono::steady_clock::now();
+  ::kill(child, number);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ChildEnd end;
+  end.afterSignal = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - sent);
+  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) end.signal = WTERMSIG(status);
+  end.restored = ::read(fds[0], &byte, 1) == 1 && byte == 'R';
+  ::close(fds[0]);
+  return end;
+}
+
+// Work that never reaches a console output or key read, as a long search would be.
+std::atomic<bool> g_never{false};
+void busyForEver() {
+  while (!g_never.load(std::memory_order_relaxed)) {
+  }
+}
+
+TEST(EndingSignals, AStuckRunIsEndedAfterTheGraceTimeWithTheTerminalRestored) {
+  struct Case {
+    int signal;
+    int exitCode;
+  };
+  for (const Case c : {Case{SIGTERM, 143}, Case{SIGHUP, 129}, Case{SIGUSR1, 138},
+                       Case{SIGXCPU, 152}, Case{SIGINT, 0}}) {
+    const ChildEnd end = runChild(c.signal, busyForEver);
+    EXPECT_EQ(end.exitCode, c.exitCode) << "signal " << c.signal;
+    EXPECT_TRUE(end.restored) << "signal " << c.signal;
+    std::printf("signal %d: a stuck run ended %lld ms after it\n", c.signal,
+                static_cast<long long>(end.afterSignal.count()));
+  }
+}
+
+// The run honours the request and ends in order, taking longer than the grace time: the
+// emergency ending does not cut it short.
+TEST(EndingSignals, AnOrderlyEndingIsNotCutShort) {
+  const ChildEnd end = runChild(SIGTERM, [] {
+    while (!endingRequested()) {
+    }
+    try {
+      honourEndingRequest();
+    } catch (const RunEnded& ended) {
+      ::usleep(200'000);
+      ::_exit(ended.ending == Ending::kSignal && ended.signal == SIGTERM ? 7 : 8);
+    }
+  });
+  EXPECT_EQ(end.exitCode, 7);
+  EXPECT_FALSE(end.restored);
+}
+
+TEST(EndingSignals, AWaitOnTheWakeFdEndsWhenASignalComes) {
+  const ChildEnd end = runChild(SIGUSR2, [] {
+    fd_set waiting;
+    FD_ZERO(&waiting);
+    FD_SET(EndingSignals::wakeFd(), &waiting);
+    while (::select(EndingSignals::wakeFd() + 1, &waiting, nullptr, nullptr, nullptr) <= 0) {
+    }
+    beginEnding();
+    ::_exit(endingRequested() && requestedSignal() == SIGUSR2 ? 5 : 6);
+  });
+  EXPECT_EQ(end.exitCode, 5);
+}
+
+// A crash restores the terminal and hands over to the handler of before, so the process still
+// ends with the signal.
+TEST(EndingSignals, ACrashRestoresAndEndsWithTheSignal) {
+  const ChildEnd end = runChild(SIGABRT, busyForEver);
+  EXPECT_EQ(end.signal, SIGABRT);
+  EXPECT_TRUE(end.restored);
+}
+
+}  // namespace
+}  // namespace zovida

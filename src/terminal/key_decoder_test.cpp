@@ -1,0 +1,192 @@
+#include "terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "keys/pc_keys.h"
+
+namespace zovida {
+namespace {
+
+constexpr Modifiers kShift{true, false, false};
+constexpr Modifiers kCtrl{false, true, false};
+constexpr Modifiers kAlt{false, false, true};
+const Key kUnknown = Key::scan(kScanUnknown);
+
+struct Case {
+  std::string bytes;
+  Key key;
+  std::size_t length;
+};
+
+void expectDecoded(const Case& c, bool utf8 = true) {
+  const auto decoded = decodeKey(c.bytes, true, utf8);
+  ASSERT_TRUE(decoded.has_value()) << "bytes " << testing::PrintToString(c.bytes);
+  EXPECT_EQ(decoded->key, c.key) << "bytes " << testing::PrintToString(c.bytes);
+  EXPECT_EQ(decoded->length, c.length) << "bytes " << testing::PrintToString(c.bytes);
+}
+
+TEST(DecodeKey, BytesArePlainKeys) {
+  const Case cases[] = {
+      {"a", Key::plain('a'), 1},
+      {"c\x1b", Key::plain('c'), 1},
+      {"\r", Key::plain(13), 1},
+      {"\t", Key::plain(9), 1},
+      {"\x7f", Key::plain(8), 1},
+      {"\b", Key::plain(8), 1},
+      {std::string(1, '\0'), Key::scan(kScanCtrlAt), 1},
+      {"\x03", Key::plain(3), 1},
+  };
+  for (const Case& c : cases) expectDecoded(c);
+}
+
+TEST(DecodeKey, Utf8CharacterIsOneKey) {
+  const Case cases[] = {
+      {"\xc3\xa9", Key::plain(130), 2},  // e-acute
+      {"\xc3\xbc"
+       "c",
+       Key::plain(129), 2},                  // u-umlaut
+      {"\xe2\x94\x80", Key::plain(196), 3},  // the box-drawing line
+      {"\xe2\x82\xac", kUnknown, 3},         // the euro sign: not in code page 437
+      {"\xf0\x9f\x98\x80", kUnknown, 4},     // an emoji
+      {"\xc3", kUnknown, 1},                 // cut short
+      {"\xc3x", kUnknown, 1},                // broken
+      {"\xff", kUnknown, 1},                 // no UTF-8 byte
+  };
+  for (const Case& c : cases) expectDecoded(c);
+  // Without a UTF-8 locale each byte is a key of its own.
+  expectDecoded({"\xc3\xa9", Key::plain(0xc3), 1}, false);
+  expectDecoded({"\x1b\xc3\xa9", kUnknown, 2}, false);
+}
+
+TEST(DecodeKey, EscapeSequencesOfXtermAndTmux) {
+  const Case cases[] = {
+      {"\x1b[A", pcKey(PcKey::kUp), 3},
+      {"\x1bOA", pcKey(PcKey::kUp), 3},
+      {"\x1b[B", pcKey(PcKey::kDown), 3},
+      {"\x1b[C", pcKey(PcKey::kRight), 3},
+      {"\x1b[D", pcKey(PcKey::kLeft), 3},
+      {"\x1b[H", pcKey(PcKey::kHome), 3},
+      {"\x1b[F", pcKey(PcKey::kEnd), 3},
+      {"\x1b[E", pcKey(PcKey::kCenter), 3},
+      {"\x1b[1~", pcKey(PcKey::kHome), 4},
+      {"\x1b[2~", pcKey(PcKey::kInsert), 4},
+      {"\x1b[3~", pcKey(PcKey::kDelete), 4},
+      {"\x1b[4~", pcKey(PcKey::kEnd), 4},
+      {"\x1b[5~", pcKey(PcKey::kPageUp), 4},
+      {"\x1b[6~", pcKey(PcKey::kPageDown), 4},
+      {"\x1bOP", pcKey(PcKey::kF1), 3},
+      {"\x1bOS", pcKey(PcKey::kF4), 3},
+      {"\x1b[15~", pcKey(PcKey::kF5), 5},
+      {"\x1b[17~", pcKey(PcKey::kF6), 5},
+      {"\x1b[21~", pcKey(PcKey::kF10), 5},
+      {"\x1b[23~", pcKey(PcKey::kF11), 5},
+      {"\x1b[24~", pcKey(PcKey::kF12), 5},
+      {"\x1b[Z", Key::scan(kScanShiftTab), 3},
+      // With xterm's modifier parameter.
+      {"\x1b[1;2P", pcKey(PcKey::kF1, kShift), 6},
+      {"\x1b[1;5P", pcKey(PcKey::kF1, kCtrl), 6},
+      {"\x1b[1;3P", pcKey(PcKey::kF1, kAlt), 6},
+      {"\x1b[1;2S", pcKey(PcKey::kF4, kShift), 6},
+      {"\x1b[15;2~", pcKey(PcKey::kF5, kShift), 7},
+      {"\x1b[21;5~", pcKey(PcKey::kF10, kCtrl), 7},
+      {"\x1b[23;3~", pcKey(PcKey::kF11, kAlt), 7},
+      {"\x1b[24;2~", pcKey(PcKey::kF12, kShift), 7},
+      {"\x1b[24;6~", pcKey(PcKey::kF12, kCtrl), 7},  // Ctrl+Shift: Ctrl wins
+      {"\x1b[1;2A", pcKey(PcKey::kUp, kShift), 6},
+      {"\x1b[1;5A", pcKey(PcKey::kUp, kCtrl), 6},
+      {"\x1b[1;5B", pcKey(PcKey::kDown, kCtrl), 6},
+      {"\x1b[1;5D", pcKey(PcKey::kLeft, kCtrl), 6},
+      {"\x1b[1;5C", pcKey(PcKey::kRight, kCtrl), 6},
+      {"\x1b[1;5H", pcKey(PcKey::kHome, kCtrl), 6},
+      {"\x1b[1;5F", pcKey(PcKey::kEnd, kCtrl), 6},
+      {"\x1b[5;5~", pcKey(PcKey::kPageUp, kCtrl), 6},
+      {"\x1b[6;5~", pcKey(PcKey::kPageDown, kCtrl), 6},
+      {"\x1b[1;3A", pcKey(PcKey::kUp, kAlt), 6},
+      {"\x1b[1;3D", pcKey(PcKey::kLeft, kAlt), 6},
+      {"\x1b[1;9C", pcKey(PcKey::kRight, kAlt), 6},  // Meta counts as Alt
+      {"\x1b[3;5~", pcKey(PcKey::kDelete, kCtrl), 6},
+      {"\x1bO5A", pcKey(PcKey::kUp, kCtrl), 4},
+      // xterm's modifyOtherKeys and the "CSI u" form.
+      {"\x1b[27;5;9~", Key::scan(kScanCtrlTab), 9},
+      {"\x1b[27;3;120~", *altKey('x'), 11},
+      {"\x1b[120;3u", *altKey('x'), 8},
+      {"\x1b[99;5u", Key::plain(3), 7},
+      {"\x1b[9;2u", Key::scan(kScanShiftTab), 6},
+      {"\x1b[99u", Key::plain('c'), 5},
+  };
+  for (const Case& c : cases) expectDecoded(c);
+}
+
+TEST(DecodeKey, LinuxConsoleAndRxvtForms) {
+  const Case cases[] = {
+      {"\x1b[[A", pcKey(PcKey::kF1), 4},
+      {"\x1b[[E", pcKey(PcKey::kF5), 4},
+      {"\x1b[[Z", kUnknown, 4},
+      {"\x1b[25~", pcKey(PcKey::kF3, kShift), 5},
+      {"\x1b[34~", pcKey(PcKey::kF10, kShift), 5},
+      {"\x1b[11^", pcKey(PcKey::kF1, kCtrl), 5},
+      {"\x1b[2$", pcKey(PcKey::kInsert, kShift), 4},
+      {"\x1b[7@", pcKey(PcKey::kHome, {true, true, false}), 4},
+      {"\x1b[a", pcKey(PcKey::kUp, kShift), 3},
+      {"\x1bOd", pcKey(PcKey::kLeft, kCtrl), 3},
+      {"\x1bOp", Key::plain('0'), 3},
+      {"\x1bOM", Key::plain(13), 3},
+  };
+  for (const Case& c : cases) expectDecoded(c);
+}
+
+TEST(DecodeKey, AltKeys) {
+  const Case cases[] = {
+      {"\x1bx", *altKey('x'), 2},
+      {"\x1bX", *altKey('x'), 2},
+      {"\x1b"
+       "1",
+       *altKey('1'), 2},
+      {"\x1b\x7f", *altKey(8), 2},
+      {"\x1b\r", *altKey(13), 2},
+      {"\x1b ", Key::plain(' '), 2},
+      {"\x1b\x01", kUnknown, 2},
+      {"\x1b\xc3\xa9", kUnknown, 3},
+      {"\x1b[", *altKey('['), 2},  // nothing followed within the ESC delay
+      {"\x1bO", *altKey('o'), 2},
+      {"\x1b\x1b[A", pcKey(PcKey::kUp, kAlt), 4},
+      {"\x1b\x1b[1;5P", pcKey(PcKey::kF1, kAlt), 7},
+      {"\x1b\x1bx", Key::plain(kEscape), 1},  // two keys: ESC, then Alt+x
+      {"\x1b\x1b", Key::plain(kEscape), 1},
+      {"\x1b", Key::plain(kEscape), 1},
+  };
+  for (const Case& c : cases) expectDecoded(c);
+}
+
+TEST(DecodeKey, UnknownSequencesAreOneKey) {
+  const Case cases[] = {
+      {"\x1b[99~", kUnknown, 5},
+      {"\x1b[200~", kUnknown, 6},
+      {"\x1b[?1h", kUnknown, 5},
+      {"\x1b[~", kUnknown, 3},
+      {"\x1b[1;2;3;4A", kUnknown, 10},
+      {"\x1b[x", kUnknown, 3},
+      {"\x1bO~", kUnknown, 3},
+      {"\x1b[1;5", kUnknown, 5},       // cut short
+      {"\x1b[12\x1b[A", kUnknown, 4},  // broken off by the next ESC
+      {"\x1bO1;", kUnknown, 3},
+      {"\x1b[99999999999A", kUnknown, 14},
+      {"\x1b[" + std::string(40, '1') + "~", kUnknown, 33},
+  };
+  for (const Case& c : cases) expectDecoded(c);
+}
+
+TEST(DecodeKey, WaitsForTheRestOfAKeyUntilComplete) {
+  for (const char* start : {"\x1b", "\x1b[", "\x1b[1;5", "\x1bO", "\x1b\x1b", "\x1b\x1b[", "\xc3",
+                            "\x1b\xc3", "\x1b[["}) {
+    EXPECT_EQ(decodeKey(start, false, true), std::nullopt) << testing::PrintToString(start);
+    EXPECT_TRUE(decodeKey(start, true, true).has_value()) << testing::PrintToString(start);
+  }
+  EXPECT_EQ(decodeKey("\x1b[A", false, true)->key, pcKey(PcKey::kUp));
+  EXPECT_EQ(decodeKey("\x1bx", false, true)->key, *altKey('x'));
+}
+
+}  // namespace
+}  // namespace zovida

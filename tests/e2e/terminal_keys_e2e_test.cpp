@@ -1,0 +1,109 @@
+// Keys on the real terminal, in tmux: one key per keystroke (modified keys, Alt, sequences the
+// checker does not know), and keys typed together taken by the polls one by one, in order.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+#include <thread>
+
+#include "terminal_fixture.h"
+
+namespace zovida::e2e {
+namespace {
+
+class TerminalKeys : public TerminalReport {
+ protected:
+  // Keys typed while the checker is stopped arrive together.
+  void typeTogether(const std::string& keys) {
+    signal(SIGSTOP);
+    pane_->sendKeys(keys);
+    EXPECT_TRUE(waitUntil([&] { return inputWaiting(); })) << "the keys did not reach the terminal";
+    signal(SIGCONT);
+  }
+};
+
+// Each is one key other than C, so it answers the prompt with Stop. The last two are sequences no
+// terminal key sends: still one key each.
+TEST_F(TerminalKeys, EveryModifiedKeyAtAPromptStops) {
+  const char* const keys[] = {
+      "S-F1",
+      "C-F1",
+      "M-F1",
+      "S-F5",
+      "C-F10",
+      "M-F10",
+      "S-F11",
+      "C-F11",
+      "M-F12",
+      "S-Up",
+      "C-Up",
+      "M-Up",
+      "C-Down",
+      "M-Down",
+      "C-Left",
+      "M-Left",
+      "C-Right",
+      "M-Right",
+      "C-Home",
+      "C-End",
+      "C-PPage",
+      "C-NPage",
+      "S-IC",
+      "C-DC",
+      "M-x",
+      "M-X",
+      "M-1",
+      "M-[",
+      "M-Enter",
+      "M-BSpace",
+      "BTab",
+      "M-Tab",
+      "-H 1b 5b 39 39 7e",  // ESC [ 9 9 ~
+      "-H 1b 5b 3f 31 68",  // ESC [ ? 1 h
+  };
+  for (const char* key : keys) {
+    start();
+    prompt();
+    pane_->sendKeys(key);
+    EXPECT_EQ(ended(), stoppedScreen()) << "key " << key;
+  }
+}
+
+TEST_F(TerminalKeys, AltAndModifiedKeysDuringALongRunDoNotAbort) {
+  useLongControlFile();
+  start();
+  typeDuringRun("M-x S-F5 M-[ C-Up M-Left C-F12 M-0");
+  pane_->sendKeys("-H 1b 5b 39 39 7e");
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 9999999",
+                               "Done.", kRestored}));
+}
+
+// The C answers the prompt on line 2 of 4 and the poll after that line takes the ESC at once:
+// it is not lost to the end of the file.
+TEST_F(TerminalKeys, ContinueAndEscTypedTogetherAtAPromptAbort) {
+  write("zib.ctl", "RESTRICT 1\r\nRESTRICT 50\r\nMAXLIMIT 5\r\nENDRESTRICT\r\n");
+  start();
+  prompt();
+  typeTogether("c Escape");
+  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL...Abort!",
+                               kRestored}));
+}
+
+// The first c answers the prompt, the poll after its line swallows the second, and the prompt of
+// the next line waits for a key of its own.
+TEST_F(TerminalKeys, TwoKeysTypedTogetherAtAPromptAreTakenOneByOne) {
+  write("zib.ctl", "RESTRICT 1\r\nRESTRICT 50\r\nRESTRICT 60\r\n");
+  start();
+  prompt();
+  typeTogether("c c");
+  const std::string nextPrompt = reportScreen("", "RESTRICT 60", 3);
+  EXPECT_EQ(wholeScreen(pane_->waitFor("line# 3")), nextPrompt);
+  // Nothing shows that a key is missing: give the run time to do what it must not do.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(wholeScreen(pane_->capture()), nextPrompt);
+  pane_->sendKeys("s");
+  EXPECT_EQ(ended(), stoppedScreen("RESTRICT 60", 3));
+}
+
+}  // namespace
+}  // namespace zovida::e2e
