@@ -190,15 +190,8 @@ class TerminalEndToEnd : public ::testing::Test {
     }
     return waiting > 0;
   }
-  // The checker's state as /proc shows it: R running, S sleeping, T stopped, Z ended; 0 when
-  // it is gone.
-  char processState() const {
-    std::ifstream stat("/proc/" + std::to_string(checkerPid()) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const std::size_t end = text.rfind(')');
-    return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '\0';
-  }
+  // The checker's state (harness::processState).
+  char processState() const { return harness::processState(checkerPid()); }
   // True iff the signal waits for the (stopped) checker.
   bool signalPending(int number) const {
     std::ifstream status("/proc/" + std::to_string(checkerPid()) + "/status");
