@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kBoards = 64;
 constexpr long kShortRun = 1000000;  // files below this many lines are timed more often
-constexpr int kShortRunRepeats = 15;
+constexpr int kShortRunRepeats = 30;
 constexpr int kLongestRunRepeats = 2;
 using bench::best;
 using bench::kRepeats;
@@ -130,6 +130,27 @@ double spread(const std::vector<double>& perLine) {
   return *most / *least;
 }
 
+// A program's best run on file and, from runs of the empty control file taken in turn with it
+// (so both see the machine alike), its time beyond the fixed cost of a run.
+struct BeyondStartUp {
+  Measure run;
+  double seconds = 0;
+};
+
+BeyondStartUp timeBeyondStartUp(const std::string& program, const std::string& file,
+                                const fs::path& folder, int repeats) {
+  Measure run = bench::runOnce({program, file}, folder, "/dev/null");
+  double startUp = bench::runOnce({program, "empty.ctl"}, folder, "/dev/null").seconds;
+  for (int i = 1; i < repeats; ++i) {
+    const Measure m = bench::runOnce({program, file}, folder, "/dev/null");
+    if (m.seconds < run.seconds) run.seconds = m.seconds;
+    run.peakKilobytes = std::max(run.peakKilobytes, m.peakKilobytes);
+    startUp =
+        std::min(startUp, bench::runOnce({program, "empty.ctl"}, folder, "/dev/null").seconds);
+  }
+  return {run, std::max(run.seconds - startUp, 0.0)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,18 +197,17 @@ int main(int argc, char** argv) {
   std::vector<double> perLine;
   std::vector<double> lintPerLine;
   long peakFewAreas = 0;
-  const auto nsPerLine = [](double seconds, double fixed, long lines) {
-    return std::max(seconds - fixed, 0.0) * 1e9 / static_cast<double>(lines);
-  };
   for (const File& file : files) {
     const fs::path path = folder / file.name;
     writeControlFile(path, file.lines, file.distinctAreas, 0);
     const int repeats = repeatsFor(file.lines);
-    const Measure run = best({checker, file.name}, folder, noKeys, repeats);
+    const BeyondStartUp checked = timeBeyondStartUp(checker, file.name, folder, repeats);
+    const Measure& run = checked.run;
     const Measure wc = best({"wc", "-l", file.name}, folder, noKeys, repeats);
-    const Measure linted = best({lint, file.name}, folder, noKeys, repeats);
-    const double checkerNs = nsPerLine(run.seconds, startUp, file.lines);
-    const double lintNs = nsPerLine(linted.seconds, lintStartUp, file.lines);
+    const BeyondStartUp linting = timeBeyondStartUp(lint, file.name, folder, repeats);
+    const Measure& linted = linting.run;
+    const double checkerNs = checked.seconds * 1e9 / static_cast<double>(file.lines);
+    const double lintNs = linting.seconds * 1e9 / static_cast<double>(file.lines);
     std::printf("%-22s %9ld %9.1f %8.1f %9ld %8.1f %8.1f %9.1f %8.1f%s%s\n", file.name, file.lines,
                 run.seconds * 1e3, checkerNs, run.peakKilobytes, wc.seconds * 1e3,
                 run.seconds / wc.seconds, linted.seconds * 1e3, lintNs, exitNote(run, 0),

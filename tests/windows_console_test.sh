@@ -2,9 +2,10 @@
 # zedoruru.exe on a real console: wine's console in a tmux pane of 80x25, driven by keys. The
 # first prompt must be the headless run's first snapshot, row for row; Continue must lead to the
 # next prompt; after Stop the final screen must stay, whole, above the shell's next line; Ctrl+C
-# at the prompt ends the run with the next key.
+# at the prompt ends the run with the next key; a larger or smaller window is fitted.
 #   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
+export LC_ALL=C.UTF-8  # characters, not bytes, for the cut of a row
 program=$1 board=$2 wine=$3
 export WINEPREFIX=$4 WINEDEBUG=-all
 work=$(mktemp -d)
@@ -20,10 +21,11 @@ first=${snapshots%%$'\f\n'*}
 runs=0
 # Starts the program in a tmux server of its own (a fresh one each time: a server that is being
 # killed may still hold the socket).
+#   start [COLUMNS ROWS]   (80x25 when not given)
 start() {
   tmux -L "$socket" kill-server 2>/dev/null || true
   socket=zovida-windows-console-$$-$((++runs))
-  tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+  tmux -L "$socket" -f /dev/null new-session -d -x "${1:-80}" -y "${2:-25}" \
     "'$wine' '$program'; echo \"[exit \$?]\"; sleep 60"
 }
 screen() { tmux -L "$socket" capture-pane -p | sed 's/ *$//'; }
@@ -88,4 +90,15 @@ sleep 0.3  # nothing may show that the break has come in
 expect_screen "$first" "after Ctrl+C"
 tmux -L "$socket" send-keys c
 expect_final "$(printf '%s' "$first")" "the key after Ctrl+C"
-echo "the console showed the headless run's first screen, went on, stopped, took Ctrl+C"
+
+# A larger window shows the screen at its top left, the rest blank; a smaller one what fits,
+# above a notice on its last row.
+start 100 30
+expect_screen "$first" "first prompt in a 100x30 window"
+start 60 20
+# (Rows 1 to 19 cut to 60 characters; the "x" keeps the empty rows at the end.)
+small=$(printf '%s\n' "$first" | head -n 19 | sed -E 's/^(.{60}).*/\1/; s/ *$//'; echo x)
+expect_screen "${small%x}Console window 60x20 is smaller than 80x25: showing the top" \
+  "first prompt in a 60x20 window"
+echo "the console showed the headless run's first screen, went on, stopped, took Ctrl+C," \
+  "and fitted larger and smaller windows"

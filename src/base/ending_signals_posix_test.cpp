@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -64,10 +63,11 @@ ChildEnd runChild(int number, const std::function<void()>& body) {
   return end;
 }
 
-// Work that never reaches a console output or key read, as a long search would be.
-std::atomic<bool> g_never{false};
+// Work that never reaches a console output or key read, as a long search would be. The flag is
+// volatile: an optimizer may drop a loop with no side effects on a flag nothing writes.
+volatile bool g_never = false;
 void busyForEver() {
-  while (!g_never.load(std::memory_order_relaxed)) {
+  while (!g_never) {
   }
 }
 

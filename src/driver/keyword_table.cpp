@@ -91,26 +91,38 @@ constexpr auto kPacked = [] {
 }();
 static_assert(std::ranges::all_of(kKeywords, [](auto k) { return k.size() <= kPackedBytes; }));
 
-// The tests grouped by the first byte of their keyword, in table order within a group: those of
-// byte b are order[start[b]] up to order[start[b + 1]].
-struct FirstByteIndex {
-  std::array<std::uint8_t, std::size(kTable)> order{};
-  std::array<std::uint8_t, 257> start{};
+// Every keyword has at least 4 bytes, and no two share both their first and their fourth byte:
+// those two bytes pick the one keyword a line can begin with, through a table without
+// collisions (found at compile time; a keyword added against the rule stops the build), and one
+// comparison tells whether it does.
+constexpr std::size_t kShortestKeyword = 4;
+static_assert(std::ranges::all_of(kKeywords, [](auto k) { return k.size() >= kShortestKeyword; }));
+
+constexpr std::size_t kSlots = 64;
+
+constexpr std::size_t slotOf(unsigned first, unsigned fourth, unsigned multiplier) {
+  return (first * multiplier + fourth) % kSlots;
+}
+
+struct KeywordSlots {
+  unsigned multiplier = 0;
+  std::array<std::int8_t, kSlots> keyword{};  // the keyword's place in the table, or -1
 };
 
-constexpr FirstByteIndex kByFirstByte = [] {
-  FirstByteIndex index;
-  std::size_t next = 0;
-  for (int byte = 0; byte < 256; ++byte) {
-    index.start[byte] = static_cast<std::uint8_t>(next);
-    for (std::size_t i = 0; i < std::size(kTable); ++i) {
-      if (static_cast<unsigned char>(kTable[i].keyword.front()) == byte) {
-        index.order[next++] = static_cast<std::uint8_t>(i);
-      }
+constexpr KeywordSlots kSlotsByBytes = [] {
+  for (unsigned multiplier = 1;; ++multiplier) {
+    KeywordSlots slots{multiplier, {}};
+    slots.keyword.fill(-1);
+    bool collides = false;
+    for (std::size_t i = 0; i < kKeywords.size() && !collides; ++i) {
+      const auto first = static_cast<unsigned char>(kKeywords[i][0]);
+      const auto fourth = static_cast<unsigned char>(kKeywords[i][3]);
+      std::int8_t& slot = slots.keyword[slotOf(first, fourth, multiplier)];
+      collides = slot >= 0;
+      slot = static_cast<std::int8_t>(i);
     }
+    if (!collides) return slots;
   }
-  index.start[256] = static_cast<std::uint8_t>(next);
-  return index;
 }();
 
 }  // namespace
@@ -118,7 +130,7 @@ constexpr FirstByteIndex kByFirstByte = [] {
 std::span<const std::string_view> keywords() { return kKeywords; }
 
 int matchingKeyword(std::string_view normalized) {
-  if (normalized.empty()) return -1;
+  if (normalized.size() < kShortestKeyword) return -1;
   Words head{};
   // Most lines are longer than the longest keyword: a copy of a fixed size is two loads.
   if (normalized.size() >= kPackedBytes) {
@@ -126,15 +138,14 @@ int matchingKeyword(std::string_view normalized) {
   } else {
     std::memcpy(head.data(), normalized.data(), normalized.size());
   }
-  const auto first = static_cast<unsigned char>(normalized.front());
-  for (std::size_t i = kByFirstByte.start[first]; i < kByFirstByte.start[first + 1]; ++i) {
-    const PackedKeyword& keyword = kPacked[kByFirstByte.order[i]];
-    if ((head[0] & keyword.masks[0]) == keyword.words[0] &&
-        (head[1] & keyword.masks[1]) == keyword.words[1]) {
-      return kByFirstByte.order[i];
-    }
-  }
-  return -1;
+  const auto first = static_cast<unsigned char>(normalized[0]);
+  const auto fourth = static_cast<unsigned char>(normalized[3]);
+  const int candidate = kSlotsByBytes.keyword[slotOf(first, fourth, kSlotsByBytes.multiplier)];
+  if (candidate < 0) return -1;
+  const PackedKeyword& keyword = kPacked[static_cast<std::size_t>(candidate)];
+  const bool begins = (head[0] & keyword.masks[0]) == keyword.words[0] &&
+                      (head[1] & keyword.masks[1]) == keyword.words[1];
+  return begins ? candidate : -1;
 }
 
 bool runKeywordChecks(CheckContext& context, const Line& line) {

@@ -16,8 +16,8 @@ namespace zovida {
 // keyword included.
 bool runKeywordChecks(CheckContext& context, const Line& line);
 
-// Returns the place in keywords() of the keyword that normalized begins with, or -1. Only the
-// keywords that begin with the line's first byte are tried, each with two word comparisons.
+// Returns the place in keywords() of the keyword that normalized begins with, or -1. The line's
+// first and fourth bytes pick the one keyword it may begin with; two word comparisons decide.
 int matchingKeyword(std::string_view normalized);
 
 // The keywords of the table, in table order.

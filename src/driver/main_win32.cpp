@@ -27,21 +27,26 @@ BOOL WINAPI onControlEvent(DWORD event) {
   return TRUE;
 }
 
+// The handler for the whole run, whichever front end shows it.
+struct ControlHandler {
+  ControlHandler() { SetConsoleCtrlHandler(onControlEvent, TRUE); }
+  ~ControlHandler() { SetConsoleCtrlHandler(onControlEvent, FALSE); }
+  ControlHandler(const ControlHandler&) = delete;
+  ControlHandler& operator=(const ControlHandler&) = delete;
+};
+
 bool isConsole(DWORD standardHandle) {
   DWORD mode;
   return GetConsoleMode(GetStdHandle(standardHandle), &mode) != 0;
 }
 
 int runHeadless(const std::function<int(Keyboard&, Display&)>& run) {
-  SetConsoleCtrlHandler(onControlEvent, TRUE);
   // A console on standard input gives no keys, so a headless run never waits on a person.
   MemoryKeyboard noKeys;
   StreamKeyboard keys(_fileno(stdin));
   Keyboard& keyboard = isConsole(STD_INPUT_HANDLE) ? static_cast<Keyboard&>(noKeys) : keys;
   SnapshotDisplay display(stdout);
-  const int exitCode = run(keyboard, display);
-  SetConsoleCtrlHandler(onControlEvent, FALSE);
-  return exitCode;
+  return run(keyboard, display);
 }
 
 }  // namespace
@@ -51,6 +56,7 @@ std::string commandLineText(int, char**) {
 }
 
 int runOnHost(const std::function<int(Keyboard&, Display&)>& run) {
+  const ControlHandler breaks;
   if (isConsole(STD_OUTPUT_HANDLE)) return runOnConsole(run);
   return runHeadless(run);
 }

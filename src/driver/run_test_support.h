@@ -154,12 +154,10 @@ struct ProgramRun {
 // run_test_support_win32.cpp).
 ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run);
 
-// Runs the checker with arguments in folder, keys on standard input.
-inline ProgramOutcome runBinary(const std::filesystem::path& folder,
-                                std::vector<std::string> arguments, std::string keys = "",
-                                bool unprivileged = false) {
-  arguments.insert(arguments.begin(), ZOVIDA_BINARY);
-  return runProgram(folder, ProgramRun{std::move(arguments), std::move(keys), unprivileged, {}});
-}
+// Runs the checker with arguments in folder, keys on standard input (run_test_support_binary.cpp,
+// built into the test program only, which knows where the checker is; the fuzz harnesses use the
+// in-process runs of this header and have no checker to start).
+ProgramOutcome runBinary(const std::filesystem::path& folder, std::vector<std::string> arguments,
+                         std::string keys = "", bool unprivileged = false);
 
 }  // namespace zovida::harness

@@ -27,7 +27,7 @@ HostBoardList readHostConfig(std::unique_ptr<ByteStream> file,
 
 // Opens the control file that the search found at path for name; nullptr when name cannot be
 // one file (a wildcard picks a file by pattern, a trailing ":" or separator names a drive or
-// folder) or the file cannot be opened.
+// folder) or the file cannot be opened. REQUIRES: name is not empty.
 std::unique_ptr<ByteStream> openControlFile(const FileSystem& fileSystem, std::string_view name,
                                             const std::string& path);
 

@@ -32,10 +32,12 @@ SearchResult CachingFileSystem::search(std::string_view name, LookupKind kind) c
   key_.assign(1, kind == LookupKind::kOrdinaryFilesOnly ? 'F' : 'D').append(name);
   ++clock_;
   if (const auto it = answers_.find(key_); it != answers_.end()) {
-    ranks_.erase(rankOf(*it));
+    // The rank's node moves to its new place: no node is freed and made again per look-up.
+    auto rank = ranks_.extract(rankOf(*it));
     ++it->second.uses;
     it->second.lastUse = clock_;
-    ranks_.insert(rankOf(*it));
+    rank.value() = rankOf(*it);
+    ranks_.insert(std::move(rank));
     return it->second.result;
   }
   SearchResult answer = inner_.search(name, kind);

@@ -2,16 +2,17 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <optional>
 
+#include "base/code_page_437.h"
 #include "base/text.h"
 #include "base/wide_text.h"
 #include "files/dos_path.h"
 #include "files/file_stream.h"
+#include "files/folder_index.h"
 
 namespace zovida {
 namespace {
@@ -74,15 +75,65 @@ std::vector<std::wstring> namesBelow(const std::wstring& root, const std::wstrin
   return names;
 }
 
-bool isFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-bool isFile(DWORD attributes) {
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+bool isFolder(EntryKind kind) { return kind == EntryKind::kFolder; }
+bool isFile(EntryKind kind) { return kind == EntryKind::kFile; }
+bool isFileOrFolder(EntryKind kind) {
+  return kind == EntryKind::kFile || kind == EntryKind::kFolder;
 }
-bool isFileOrFolder(DWORD attributes) { return isFile(attributes) || isFolder(attributes); }
 
-// A folder reached by the search: a root, which ".." never climbs above, and the names of the
-// folders below it.
-struct Place {
+// The listing tells every kind: links count as what their attributes say.
+EntryKind kindOf(DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return EntryKind::kFolder;
+  return (attributes & FILE_ATTRIBUTE_DEVICE) != 0 ? EntryKind::kOther : EntryKind::kFile;
+}
+EntryKind neverAsked(const std::string&) { return EntryKind::kOther; }
+
+// Calls take(name, attributes) for each entry of folder that matches pattern (Windows' own
+// wildcards); returns false when the folder cannot be read to its end.
+template <class Take>
+bool forEachEntry(const std::wstring& folder, std::wstring_view pattern, Take take) {
+  WIN32_FIND_DATAW data;
+  const HANDLE find =
+      FindFirstFileExW(joinPath(folder, pattern).c_str(), FindExInfoBasic, &data,
+                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (find == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
+  const std::unique_ptr<void, BOOL (*)(HANDLE)> closer(find, FindClose);
+  do {
+    take(std::wstring_view(data.cFileName), data.dwFileAttributes);
+  } while (FindNextFileW(find, &data));
+  return GetLastError() == ERROR_NO_MORE_FILES;
+}
+
+// Every entry of folder (a UTF-8 path) but the hidden and system ones, by code-page-437 name.
+std::optional<FolderIndex> listFolder(const std::string& folder) {
+  std::vector<FolderIndex::Entry> entries;
+  const bool listed = forEachEntry(wideFromUtf8(folder), L"*", [&](std::wstring_view name,
+                                                                   DWORD attributes) {
+    if ((attributes & kNeverMatches) == 0) {
+      entries.push_back({codePage437FromWide(name), kindOf(attributes)});
+    }
+  });
+  if (!listed) return std::nullopt;
+  return FolderIndex(std::move(entries));
+}
+
+// The name as stored of the entry of folder whose code-page-437 name is name. Windows allows no
+// "?" in a name, so one there stands for a character that code page 437 lacks, and the entry is
+// looked up by that pattern; every other name converts back exactly.
+std::wstring storedName(const std::wstring& folder, const std::string& name) {
+  std::wstring stored = wideFromCodePage437(name);
+  if (name.find(kNotInCodePage437) == std::string::npos) return stored;
+  forEachEntry(folder, stored, [&](std::wstring_view candidate, DWORD) {
+    if (codePage437FromWide(candidate) == name) stored = candidate;
+  });
+  return stored;
+}
+
+}  // namespace
+
+// A folder reached by the search: a root, which ".." never climbs above, and the stored names of
+// the folders below it.
+struct Win32FileSystem::Place {
   std::wstring root;
   std::vector<std::wstring> below;
 
@@ -93,61 +144,27 @@ struct Place {
   }
 };
 
-struct Entry {
-  std::string name;    // as code-page-437 bytes
-  std::wstring wide;   // as stored
-  DWORD attributes;
-  bool operator<(const Entry& other) const { return name < other.name; }
-};
-
-// The entry of folder that pattern chooses among those that accepts() takes: the exact match if
-// any, else the first match in byte order of names. Hidden and system entries, "." and ".."
-// never match.
-std::optional<Entry> chooseEntry(const std::wstring& folder, std::string_view pattern,
-                                 bool (*accepts)(DWORD)) {
-  WIN32_FIND_DATAW data;
-  const HANDLE find =
-      FindFirstFileExW(joinPath(folder, L"*").c_str(), FindExInfoBasic, &data,
-                       FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-  if (find == INVALID_HANDLE_VALUE) return std::nullopt;
-  const std::unique_ptr<void, BOOL (*)(HANDLE)> closer(find, FindClose);
-
-  std::vector<Entry> candidates;
-  do {
-    const std::wstring_view wide = data.cFileName;
-    if (wide == L"." || wide == L".." || (data.dwFileAttributes & kNeverMatches) != 0) continue;
-    std::string name = codePage437FromWide(wide);
-    if (matchesDosPattern(pattern, name)) {
-      candidates.push_back(Entry{std::move(name), std::wstring(wide), data.dwFileAttributes});
-    }
-  } while (FindNextFileW(find, &data));
-  if (GetLastError() != ERROR_NO_MORE_FILES) return std::nullopt;
-
-  std::sort(candidates.begin(), candidates.end());
-  const auto exact = std::find_if(candidates.begin(), candidates.end(),
-                                  [&](const Entry& entry) { return entry.name == pattern; });
-  if (exact != candidates.end()) std::rotate(candidates.begin(), exact, exact + 1);
-  for (Entry& entry : candidates) {
-    if (accepts(entry.attributes)) return std::move(entry);
-  }
-  return std::nullopt;
-}
-
-// Moves place into the folder that part names. Returns false when there is none.
-bool enterFolder(Place& place, std::string_view part) {
+bool Win32FileSystem::enterFolder(Place& place, std::string_view part) const {
   if (part == ".") return true;
   if (part == "..") {
     if (!place.below.empty()) place.below.pop_back();
     return true;
   }
   if (hasWildcard(part)) return false;
-  auto entry = chooseEntry(place.path(), part, isFolder);
-  if (!entry) return false;
-  place.below.push_back(std::move(entry->wide));
+  const std::wstring folder = place.path();
+  const auto name = chooseEntry(folder, part, isFolder);
+  if (!name) return false;
+  place.below.push_back(storedName(folder, *name));
   return true;
 }
 
-}  // namespace
+std::optional<std::string> Win32FileSystem::chooseEntry(const std::wstring& folder,
+                                                        std::string_view pattern,
+                                                        FolderIndex::Accepts accepts) const {
+  const FolderIndex* const index = listings_.find(utf8FromWide(folder), listFolder);
+  if (index == nullptr) return std::nullopt;
+  return index->choose(pattern, accepts, neverAsked);
+}
 
 Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
                                  const std::wstring& currentFolder) {
@@ -223,7 +240,7 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
     const std::wstring path = place.path();
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (kind != LookupKind::kDirectoriesIncluded || attributes == INVALID_FILE_ATTRIBUTES ||
-        !isFolder(attributes)) {
+        kindOf(attributes) != EntryKind::kFolder) {
       return {};
     }
     return SearchResult{true, std::string(dosName.entry), utf8FromWide(path)};
@@ -232,9 +249,10 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
   const std::wstring folder = place.path();
   const std::string_view pattern = dosName.anyEntry ? kAnyEntryPattern : dosName.entry;
   const auto accepts = kind == LookupKind::kOrdinaryFilesOnly ? isFile : isFileOrFolder;
-  auto entry = chooseEntry(folder, pattern, accepts);
-  if (!entry) return {};
-  return SearchResult{true, std::move(entry->name), utf8FromWide(joinPath(folder, entry->wide))};
+  auto chosen = chooseEntry(folder, pattern, accepts);
+  if (!chosen) return {};
+  std::string path = utf8FromWide(joinPath(folder, storedName(folder, *chosen)));
+  return SearchResult{true, std::move(*chosen), std::move(path)};
 }
 
 std::unique_ptr<ByteStream> Win32FileSystem::open(const std::string& path) const {

@@ -20,7 +20,11 @@ class StreamKeyboard : public Keyboard {
   explicit StreamKeyboard(int fd, std::function<void()> beforeWaiting = {})
       : fd_(fd), beforeWaiting_(std::move(beforeWaiting)) {}
 
-  std::optional<Key> poll() override { return next(); }
+  std::optional<Key> poll() override {
+    // Inline for the poll after every line once the stream has ended, as for keys from a file.
+    if (ended_ && position_ == end_) return std::nullopt;
+    return next();
+  }
   std::optional<Key> wait() override { return next(); }
 
  private:

@@ -36,13 +36,6 @@ void Console::lineEnd() {
   afterOutput();
 }
 
-std::optional<Key> Console::pollKey() {
-  beforeOutput();
-  auto key = keyboard_.poll();
-  beforeOutput();
-  return key;
-}
-
 std::optional<Key> Console::waitKey() {
   beforeOutput();
   display_.beforeKeyWait(screen_);

@@ -32,8 +32,13 @@ class Console {
     afterOutput();
   }
 
-  // Takes one waiting key without waiting.
-  std::optional<Key> pollKey();
+  // Takes one waiting key without waiting. Inline: the ESC poll runs after every line.
+  std::optional<Key> pollKey() {
+    beforeOutput();
+    auto key = keyboard_.poll();
+    beforeOutput();
+    return key;
+  }
   // Shows the screen, then waits for one key; nullopt when no key can ever come.
   std::optional<Key> waitKey();
 

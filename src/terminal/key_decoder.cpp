@@ -77,34 +77,17 @@ Parameters parametersOf(std::string_view text) {
   return p;
 }
 
+// The cursor keys and F1 to F4 by the final letter of their CSI or SS3 sequence.
 std::optional<PcKey> cursorKeyOfLetter(char letter) {
-  switch (letter) {
-    case 'A':
-      return PcKey::kUp;
-    case 'B':
-      return PcKey::kDown;
-    case 'C':
-      return PcKey::kRight;
-    case 'D':
-      return PcKey::kLeft;
-    case 'E':
-    case 'G':
-      return PcKey::kCenter;
-    case 'H':
-      return PcKey::kHome;
-    case 'F':
-      return PcKey::kEnd;
-    case 'P':
-      return PcKey::kF1;
-    case 'Q':
-      return PcKey::kF2;
-    case 'R':
-      return PcKey::kF3;
-    case 'S':
-      return PcKey::kF4;
-    default:
-      return std::nullopt;
+  constexpr std::pair<char, PcKey> kLetters[] = {
+      {'A', PcKey::kUp},     {'B', PcKey::kDown},   {'C', PcKey::kRight}, {'D', PcKey::kLeft},
+      {'E', PcKey::kCenter}, {'G', PcKey::kCenter}, {'H', PcKey::kHome},  {'F', PcKey::kEnd},
+      {'P', PcKey::kF1},     {'Q', PcKey::kF2},     {'R', PcKey::kF3},    {'S', PcKey::kF4},
+  };
+  for (const auto& [final, key] : kLetters) {
+    if (final == letter) return key;
   }
+  return std::nullopt;
 }
 
 // The keys of the "CSI number ~" form. 25 to 34 are Shift+F3 to Shift+F10 on the Linux console

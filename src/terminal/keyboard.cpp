@@ -57,7 +57,7 @@ std::optional<Key> TerminalKeyboard::wait() {
 std::optional<Key> TerminalKeyboard::take() {
   if (TerminalSignals::inputArrived()) readArrived();
   if (queued_.empty()) return std::nullopt;
-  auto decoded = decodeKey(queued_, false, session_.utf8());
+  auto decoded = decodeKey(queued_.waiting(), false, session_.utf8());
   if (!decoded) {
     // The start of a key: the rest follows at once if it comes at all.
     const auto deadline =
@@ -68,12 +68,11 @@ std::optional<Key> TerminalKeyboard::take() {
       const bool more =
           left.count() > 0 && !endingRequested() && awaitInput(static_cast<int>(left.count()));
       if (more) readArrived();
-      decoded = decodeKey(queued_, !more, session_.utf8());
+      decoded = decodeKey(queued_.waiting(), !more, session_.utf8());
     }
   }
-  const Key key = decoded->key;
-  queued_.erase(0, decoded->length);
-  return key;
+  queued_.take(decoded->length);
+  return decoded->key;
 }
 
 void TerminalKeyboard::readArrived() {
@@ -81,17 +80,20 @@ void TerminalKeyboard::readArrived() {
   char buffer[256];
   for (;;) {
     pollfd input = {fd_, POLLIN, 0};
-    if (::poll(&input, 1, 0) <= 0) return;
+    const int ready = ::poll(&input, 1, 0);
+    if (ready < 0 && errno == EINTR) continue;  // the input must still be read: no SIGIO comes
+    if (ready <= 0) return;
     if ((input.revents & POLLIN) == 0) {
       hungUp_ = (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
       return;
     }
     const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {
-      if (got == 0 || (errno != EAGAIN && errno != EINTR)) hungUp_ = true;
+      if (got == 0 || errno != EAGAIN) hungUp_ = true;
       return;
     }
-    queued_.append(buffer, static_cast<std::size_t>(got));
+    queued_.add(std::string_view(buffer, static_cast<std::size_t>(got)));
     if (static_cast<std::size_t>(got) < sizeof buffer) return;
   }
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "keys/keyboard.h"
 #include "terminal/session.h"
@@ -42,7 +43,25 @@ class TerminalKeyboard : public Keyboard {
   TerminalSession& session_;
   int fd_;
   bool ownFd_;
-  std::string queued_;
+  // The bytes read and not yet taken as keys, taken from the front without moving the rest.
+  class Queue {
+   public:
+    bool empty() const { return taken_ == bytes_.size(); }
+    std::string_view waiting() const { return std::string_view(bytes_).substr(taken_); }
+    void add(std::string_view more) {
+      if (taken_ > bytes_.size() / 2) {  // each byte moves at most once on average
+        bytes_.erase(0, taken_);
+        taken_ = 0;
+      }
+      bytes_ += more;
+    }
+    void take(std::size_t length) { taken_ += length; }
+
+   private:
+    std::string bytes_;
+    std::size_t taken_ = 0;
+  };
+  Queue queued_;
   bool hungUp_ = false;
 };
 

@@ -25,22 +25,21 @@ Screen sampleScreen() {
   return screen;
 }
 
-// rows padded with empty rows to count rows.
-std::vector<std::u16string> windowOf(std::vector<std::u16string> rows, int count) {
+const std::u16string kFrame(79, u'\u2500');
+
+// The window of count rows that shows sampleScreen() whole: its rows and then blank ones.
+std::vector<std::u16string> sampleWindow(int count) {
+  std::vector<std::u16string> rows = {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"};
   rows.resize(static_cast<std::size_t>(count));
+  rows[24] = u"<C>ontinue, <S>top?";
   return rows;
 }
-
-const std::u16string kFrame(79, u'\u2500');
 
 TEST(ConsolePainter, AnEightyByTwentyFiveWindowShowsTheWholeScreen) {
   FakeConsoleWindow window({80, 25});
   ConsolePainter painter(window);
   painter.paint(sampleScreen());
-  std::vector<std::u16string> rows = windowOf(
-      {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"}, 25);
-  rows[24] = u"<C>ontinue, <S>top?";
-  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.shown(), sampleWindow(25));
   EXPECT_EQ(window.cursor(), "25,21");
 }
 
@@ -63,10 +62,7 @@ TEST(ConsolePainter, ALargerWindowShowsTheScreenAtItsTopLeftTheRestBlank) {
   FakeConsoleWindow window({100, 30});
   ConsolePainter painter(window);
   painter.paint(sampleScreen());
-  std::vector<std::u16string> rows = windowOf(
-      {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"}, 30);
-  rows[24] = u"<C>ontinue, <S>top?";
-  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.shown(), sampleWindow(30));
   EXPECT_EQ(window.cursor(), "25,21");
 }
 
@@ -74,8 +70,9 @@ TEST(ConsolePainter, ASmallerWindowShowsWhatFitsAboveANotice) {
   FakeConsoleWindow window({60, 20});
   ConsolePainter painter(window);
   painter.paint(sampleScreen());
-  std::vector<std::u16string> rows = windowOf(
-      {u"ZOVIDA 0.4", kFrame.substr(0, 60), u"bell \u2022 and \u00C9"}, 20);
+  std::vector<std::u16string> rows = {u"ZOVIDA 0.4", kFrame.substr(0, 60),
+                                      u"bell \u2022 and \u00C9"};
+  rows.resize(20);
   rows[19] = u"Console window 60x20 is smaller than 80x25: showing the top";
   EXPECT_EQ(window.shown(), rows);
   EXPECT_EQ(window.cursor(), "hidden");  // row 25 is not shown
@@ -88,10 +85,7 @@ TEST(ConsolePainter, ANewWindowSizeRedrawsEverything) {
   painter.paint(screen);
   window.resize({80, 25});
   painter.paint(screen);
-  std::vector<std::u16string> rows = windowOf(
-      {u"ZOVIDA 0.4", kFrame, u"bell \u2022 and \u00C9"}, 25);
-  rows[24] = u"<C>ontinue, <S>top?";
-  EXPECT_EQ(window.shown(), rows);
+  EXPECT_EQ(window.shown(), sampleWindow(25));
   EXPECT_EQ(window.cursor(), "25,21");
 }
 

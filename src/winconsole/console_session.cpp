@@ -14,18 +14,11 @@ namespace {
 // hold the program's output.
 constexpr DWORD kRunInputMode = ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
 
-BOOL WINAPI onControlEvent(DWORD event) {
-  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT) return FALSE;
-  requestBreak();
-  return TRUE;
-}
-
 SHORT shortOf(int value) { return static_cast<SHORT>(value); }
 
 }  // namespace
 
 ConsoleSession::Restore::~Restore() {
-  if (handlerInstalled) SetConsoleCtrlHandler(onControlEvent, FALSE);
   if (input != nullptr) SetConsoleMode(input, inputMode);
   if (shown != nullptr) SetConsoleActiveScreenBuffer(shown);
   if (runBuffer != nullptr) CloseHandle(runBuffer);
@@ -63,7 +56,6 @@ ConsoleSession::ConsoleSession()
     restore_.input = input_;
     restore_.inputMode = mode;
   }
-  restore_.handlerInstalled = SetConsoleCtrlHandler(onControlEvent, TRUE) != 0;
 }
 
 ConsoleSession::~ConsoleSession() {

@@ -1,11 +1,10 @@
 // ConsoleSession: the Windows console in use for one run. The constructor shows a screen buffer
 // of the run's own, the size of the window, so the user's screen buffer (its contents, cursor
-// and modes) is never touched; it puts the input into the run's mode (no line
-// editing, no echo, no quick-edit selection that would stop the output, window size events on,
-// Ctrl+C a control event) and installs the control handler (Ctrl+C and Ctrl+Break request a
-// break, as Ctrl+C does on POSIX hosts). The destructor always puts everything back, the user's
-// screen buffer in view, and then prints the final screen there, so the prompt follows it. The
-// console's code pages are never changed: all text goes through the UTF-16 API.
+// and modes) is never touched; it puts the input into the run's mode (no line editing, no
+// echo, no quick-edit selection that would stop the output, window size events on, Ctrl+C a
+// control event for the handler that main installs). The destructor always puts everything
+// back, the user's screen buffer in view, and then prints the final screen there, so the prompt
+// follows it. The console's code pages are never changed: all text goes through the UTF-16 API.
 #pragma once
 
 #include <windows.h>
@@ -67,7 +66,6 @@ class ConsoleSession {
     DWORD inputMode = 0;
     HANDLE shown = nullptr;  // the user's screen buffer, when the run's own replaced it
     HANDLE runBuffer = nullptr;
-    bool handlerInstalled = false;
     std::wstring finalText;
   };
 

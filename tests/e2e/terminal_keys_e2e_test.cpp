@@ -78,6 +78,17 @@ TEST_F(TerminalKeys, AltAndModifiedKeysDuringALongRunDoNotAbort) {
                                "Done.", kRestored}));
 }
 
+// A paste of many keys (most of what the terminal holds) during the run: each poll takes one,
+// and the ESC after them still aborts.
+TEST_F(TerminalKeys, AManyKeysPasteIsTakenKeyByKey) {
+  useLongControlFile();
+  start();
+  typeDuringRun("-l " + std::string(3'000, 'x'));
+  pane_->sendKeys("Escape");
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N Abort!", kRestored}));
+}
+
 // The C answers the prompt on line 2 of 4 and the poll after that line takes the ESC at once:
 // it is not lost to the end of the file.
 TEST_F(TerminalKeys, ContinueAndEscTypedTogetherAtAPromptAbort) {
