@@ -10,8 +10,8 @@ add_library(nlohmann_json INTERFACE)
 target_include_directories(nlohmann_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/json-include)
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
-# Every program and test runs under wine64, in a prefix of the build's own (made by its first
-# start), with wine's own messages silenced.
+# Every program and test runs under wine64, in a prefix of the build's own (scripts/windows.sh
+# makes it before the build; else the first start does), with wine's own messages silenced.
 find_program(ZOVIDA_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
 set(ZOVIDA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR
