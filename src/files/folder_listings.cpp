@@ -9,7 +9,6 @@ const FolderIndex* FolderListings::find(const std::string& folder, const List& l
   }
   std::optional<FolderIndex> made = list(folder);
   if (!made) return nullptr;
-  ++listingsMade_;
   const std::size_t size = made->bytesHeld() + folder.size();
   while (!byAge_.empty() && bytes_ + size > byteBound_) {
     const auto oldest = held_.find(byAge_.back());

@@ -24,8 +24,6 @@ class FolderListings {
   // is not held: it costs no listing). Valid until the next call.
   const FolderIndex* find(const std::string& folder, const List& list);
 
-  std::size_t listingsMade() const { return listingsMade_; }
-
  private:
   struct Held {
     FolderIndex index;
@@ -34,7 +32,6 @@ class FolderListings {
 
   std::size_t byteBound_;
   std::size_t bytes_ = 0;
-  std::size_t listingsMade_ = 0;
   std::unordered_map<std::string, Held> held_;
   std::list<std::string> byAge_;  // most recently used first
 };

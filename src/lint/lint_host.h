@@ -33,9 +33,6 @@ class LintOutput {
   bool terminal_ = false;
   bool showsColour_ = false;
   bool utf8_ = true;
-  // The Windows console's mode and code page before the run; unused elsewhere.
-  [[maybe_unused]] unsigned long savedMode_ = 0;
-  [[maybe_unused]] unsigned savedCodePage_ = 0;
 };
 
 }  // namespace zovida

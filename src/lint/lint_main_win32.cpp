@@ -29,15 +29,36 @@ bool changeFolder(const std::string& folder) {
   return _wchdir(wideFromCodePage437(folder).c_str()) == 0;
 }
 
+namespace {
+
+// The console's output mode and code page from before the run, for the control handler too.
+DWORD g_savedMode = 0;
+UINT g_savedCodePage = 0;
+
+void restoreConsole() {
+  SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), g_savedMode);
+  SetConsoleOutputCP(g_savedCodePage);
+}
+
+// Ctrl+C, Ctrl+Break or closing the console ends the lint as Windows does by default, but only
+// once the console is as it was.
+BOOL WINAPI restoreOnControlEvent(DWORD) {
+  restoreConsole();
+  return FALSE;
+}
+
+}  // namespace
+
 // On a console the diagnostics are UTF-8, and colour needs the virtual-terminal mode, where the
-// console has one.
+// console has one; both are undone at the end, however the lint ends.
 LintOutput::LintOutput() {
   const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD mode = 0;
   terminal_ = GetConsoleMode(output, &mode) != 0;
   if (!terminal_) return;
-  savedMode_ = mode;
-  savedCodePage_ = GetConsoleOutputCP();
+  g_savedMode = mode;
+  g_savedCodePage = GetConsoleOutputCP();
+  SetConsoleCtrlHandler(restoreOnControlEvent, TRUE);
   SetConsoleOutputCP(CP_UTF8);
   showsColour_ = SetConsoleMode(output, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
 }
@@ -45,8 +66,8 @@ LintOutput::LintOutput() {
 LintOutput::~LintOutput() {
   if (!terminal_) return;
   std::fflush(stdout);
-  SetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), savedMode_);
-  SetConsoleOutputCP(savedCodePage_);
+  restoreConsole();
+  SetConsoleCtrlHandler(restoreOnControlEvent, FALSE);
 }
 
 }  // namespace zovida

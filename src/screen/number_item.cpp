@@ -10,7 +10,7 @@ namespace zovida {
 namespace {
 
 constexpr int kSignificantDigits = 7;
-constexpr long kSevenDigitsEnd = 10'000'000;
+constexpr std::int64_t kSevenDigitsEnd = 10'000'000;
 
 // The value's decimal digits (without leading zeros) and the power of ten of the first one,
 // rounded half up to at most 7 significant digits, trailing zeros dropped.
@@ -88,7 +88,7 @@ std::string formatNumberDigits(double value) {
   return text.append(fixed ? fixedForm(d) : exponentForm(d));
 }
 
-CountingNumberItem::CountingNumberItem(long last) : value_(last) {
+CountingNumberItem::CountingNumberItem(std::int64_t last) : value_(last) {
   if (value_ >= kSevenDigitsEnd) {
     makeExponentItem();
   } else {
@@ -98,13 +98,13 @@ CountingNumberItem::CountingNumberItem(long last) : value_(last) {
 
 void CountingNumberItem::makeExponentItem() {
   // The value has d digits; its 7 significant ones, rounded half up, count units of 10^(d-7).
-  long unit = 1;
+  std::int64_t unit = 1;
   int exponent = kSignificantDigits - 1;
-  for (long rest = value_ / kSevenDigitsEnd; rest > 0; rest /= 10) {
+  for (std::int64_t rest = value_ / kSevenDigitsEnd; rest > 0; rest /= 10) {
     unit *= 10;
     ++exponent;
   }
-  long digits = (value_ + unit / 2) / unit;
+  std::int64_t digits = (value_ + unit / 2) / unit;
   nextChange_ = (digits + 1) * unit - unit / 2;
   if (digits == kSevenDigitsEnd) {  // rounded up to the next power of ten
     digits /= 10;

@@ -3,6 +3,7 @@
 // and exponent form for whole values beyond 7 digits (1E+7, 1.234568E+7).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ std::size_t formatWholeNumberItem(double value, char* buffer);
 class CountingNumberItem {
  public:
   // The first call to next() gives the item of last + 1. REQUIRES: last >= 0.
-  explicit CountingNumberItem(long last = 0);
+  explicit CountingNumberItem(std::int64_t last = 0);
   // Advances to the next whole number and returns its number item (valid until the next call).
   std::string_view next();
 
@@ -34,10 +35,10 @@ class CountingNumberItem {
   // Makes the item of value_ >= 10^7 and the first value whose item differs.
   void makeExponentItem();
 
-  long value_ = 0;
+  std::int64_t value_ = 0;
   char item_[16] = {};
   std::size_t length_ = 0;
-  long nextChange_ = 0;  // beyond 7 digits: the first value whose item is not item_
+  std::int64_t nextChange_ = 0;  // beyond 7 digits: the first value whose item is not item_
 };
 
 }  // namespace zovida

@@ -52,12 +52,13 @@ TEST(NumberItem, CountingAgreesWithTheGeneralForm) {
 // value must still get the general form, across the powers of ten and the round-ups to them.
 TEST(NumberItem, CountingInExponentFormAgreesWithTheGeneralForm) {
   std::mt19937_64 random(7);
-  std::vector<long> starts = {9'999'000, 12'344'990, 99'998'000, 999'998'000, 9'999'998'000};
+  std::vector<std::int64_t> starts = {9'999'000, 12'344'990, 99'998'000, 999'998'000,
+                                      9'999'998'000};
   for (int i = 0; i < 20; ++i)
-    starts.push_back(10'000'000 + static_cast<long>(random() % (1L << 40)));
-  for (long start : starts) {
+    starts.push_back(10'000'000 + static_cast<std::int64_t>(random() % (std::uint64_t{1} << 40)));
+  for (const std::int64_t start : starts) {
     CountingNumberItem counter(start);
-    for (long n = start + 1; n <= start + 3000; ++n) {
+    for (std::int64_t n = start + 1; n <= start + 3000; ++n) {
       ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
     }
   }
