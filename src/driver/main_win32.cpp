@@ -57,7 +57,10 @@ std::string commandLineText(int, char**) {
 
 int runOnHost(const std::function<int(Keyboard&, Display&)>& run) {
   const ControlHandler breaks;
-  if (isConsole(STD_OUTPUT_HANDLE)) return runOnConsole(run);
+  if (isConsole(STD_OUTPUT_HANDLE)) {
+    if (const std::optional<int> exitCode = runOnConsole(run)) return *exitCode;
+  }
+  // Not a console, or one that cannot be driven.
   return runHeadless(run);
 }
 

@@ -94,30 +94,6 @@ std::optional<FolderIndex> listFolder(const std::string& folder) {
 
 }  // namespace
 
-struct PosixFileSystem::Place {
-  std::string root;
-  std::vector<std::string> below;
-
-  std::string path() const {
-    std::string result = root;
-    for (const std::string& name : below) result = joinPath(std::move(result), name);
-    return result;
-  }
-};
-
-bool PosixFileSystem::enterFolder(Place& place, std::string_view part) const {
-  if (part == ".") return true;
-  if (part == "..") {
-    if (!place.below.empty()) place.below.pop_back();
-    return true;
-  }
-  if (hasWildcard(part)) return false;
-  auto name = chooseEntry(place.path(), part, isFolder);
-  if (!name) return false;
-  place.below.push_back(std::move(*name));
-  return true;
-}
-
 std::optional<std::string> PosixFileSystem::chooseEntry(const std::string& folder,
                                                         std::string_view pattern,
                                                         FolderIndex::Accepts accepts) const {
@@ -166,24 +142,17 @@ SearchResult PosixFileSystem::search(std::string_view name, LookupKind kind) con
   const DosName dosName = parseDosName(name);
   if (dosName.entry.empty() && !dosName.anyEntry) return {};
 
-  Place place;
-  if (dosName.drive != 0) {
-    const auto drive = static_cast<std::size_t>(dosName.drive - 'A');
-    place.root = driveFolders_[drive];
-    if (!dosName.fromRoot) place.below = driveCurrentBelow_[drive];
-  } else {
-    place.root = currentRoot_;
-    if (!dosName.fromRoot) place.below = currentBelowRoot_;
-  }
-  if (place.root.empty()) return {};
-
-  for (const std::string_view part : dosName.folders) {
-    if (!enterFolder(place, part)) return {};
-  }
+  const auto findFolder = [this](const std::string& folder, std::string_view part) {
+    return chooseEntry(folder, part, isFolder);
+  };
+  const auto drive = static_cast<std::size_t>(dosName.drive == 0 ? 0 : dosName.drive - 'A');
+  Place place = Place::startOf(dosName, driveFolders_[drive], driveCurrentBelow_[drive],
+                               currentRoot_, currentBelowRoot_);
+  if (place.root.empty() || !place.enterAll(dosName.folders, findFolder)) return {};
 
   // A last part "." or ".." names the folder it resolves to, which only a folder search takes.
   if (isDotPart(dosName.entry)) {
-    enterFolder(place, dosName.entry);
+    place.enter(dosName.entry, findFolder);
     const std::string path = place.path();
     if (kind != LookupKind::kDirectoriesIncluded || kindAt(path) != EntryKind::kFolder) return {};
     return SearchResult{true, std::string(dosName.entry), path};

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "files/dos_place.h"
 #include "files/file_system.h"
 #include "files/folder_index.h"
 #include "files/folder_listings.h"
@@ -44,11 +45,7 @@ class PosixFileSystem : public FileSystem {
   std::unique_ptr<ByteStream> open(const std::string& path) const override;
 
  private:
-  // A folder reached by the search: a root, which ".." never climbs above, and the names of the
-  // folders below it.
-  struct Place;
-  // Moves place into the folder that part names. Returns false when there is none.
-  bool enterFolder(Place& place, std::string_view part) const;
+  using Place = DosPlace<std::string, '/'>;
   // The entry of folder that pattern chooses among those accepts() takes (FolderIndex::choose).
   std::optional<std::string> chooseEntry(const std::string& folder, std::string_view pattern,
                                          FolderIndex::Accepts accepts) const;

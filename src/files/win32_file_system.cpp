@@ -131,33 +131,6 @@ std::wstring storedName(const std::wstring& folder, const std::string& name) {
 
 }  // namespace
 
-// A folder reached by the search: a root, which ".." never climbs above, and the stored names of
-// the folders below it.
-struct Win32FileSystem::Place {
-  std::wstring root;
-  std::vector<std::wstring> below;
-
-  std::wstring path() const {
-    std::wstring result = root;
-    for (const std::wstring& name : below) result = joinPath(std::move(result), name);
-    return result;
-  }
-};
-
-bool Win32FileSystem::enterFolder(Place& place, std::string_view part) const {
-  if (part == ".") return true;
-  if (part == "..") {
-    if (!place.below.empty()) place.below.pop_back();
-    return true;
-  }
-  if (hasWildcard(part)) return false;
-  const std::wstring folder = place.path();
-  const auto name = chooseEntry(folder, part, isFolder);
-  if (!name) return false;
-  place.below.push_back(storedName(folder, *name));
-  return true;
-}
-
 std::optional<std::string> Win32FileSystem::chooseEntry(const std::wstring& folder,
                                                         std::string_view pattern,
                                                         FolderIndex::Accepts accepts) const {
@@ -219,24 +192,22 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
   const DosName dosName = parseDosName(name);
   if (dosName.entry.empty() && !dosName.anyEntry) return {};
 
-  Place place;
-  if (dosName.drive != 0) {
-    const auto drive = static_cast<std::size_t>(dosName.drive - 'A');
-    place.root = driveRoot(dosName.drive);
-    if (!dosName.fromRoot) place.below = driveCurrentBelow_[drive];
-  } else {
-    place.root = currentRoot_;
-    if (!dosName.fromRoot) place.below = currentBelowRoot_;
-  }
-  if (place.root.empty()) return {};
-
-  for (const std::string_view part : dosName.folders) {
-    if (!enterFolder(place, part)) return {};
-  }
+  // The stored name, not the code-page-437 one, goes into the place's path.
+  const auto findFolder = [this](const std::wstring& folder,
+                                 std::string_view part) -> std::optional<std::wstring> {
+    const auto chosen = chooseEntry(folder, part, isFolder);
+    if (!chosen) return std::nullopt;
+    return storedName(folder, *chosen);
+  };
+  const auto drive = static_cast<std::size_t>(dosName.drive == 0 ? 0 : dosName.drive - 'A');
+  const std::wstring root = dosName.drive == 0 ? std::wstring() : driveRoot(dosName.drive);
+  Place place =
+      Place::startOf(dosName, root, driveCurrentBelow_[drive], currentRoot_, currentBelowRoot_);
+  if (place.root.empty() || !place.enterAll(dosName.folders, findFolder)) return {};
 
   // A last part "." or ".." names the folder it resolves to, which only a folder search takes.
   if (isDotPart(dosName.entry)) {
-    enterFolder(place, dosName.entry);
+    place.enter(dosName.entry, findFolder);
     const std::wstring path = place.path();
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (kind != LookupKind::kDirectoriesIncluded || attributes == INVALID_FILE_ATTRIBUTES ||

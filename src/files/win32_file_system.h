@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "files/dos_place.h"
 #include "files/file_system.h"
 #include "files/folder_listings.h"
 
@@ -44,11 +45,9 @@ class Win32FileSystem : public FileSystem {
   std::unique_ptr<ByteStream> open(const std::string& path) const override;
 
  private:
-  struct Place;
+  using Place = DosPlace<std::wstring, L'\\'>;
   SearchResult searchOrThrow(std::string_view name, LookupKind kind) const;
   std::wstring driveRoot(char drive) const;
-  // Moves place into the folder that part names. Returns false when there is none.
-  bool enterFolder(Place& place, std::string_view part) const;
   // The code-page-437 name of the entry of folder that pattern chooses (FolderIndex's rules).
   std::optional<std::string> chooseEntry(const std::wstring& folder, std::string_view pattern,
                                          FolderIndex::Accepts accepts) const;

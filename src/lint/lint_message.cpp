@@ -25,7 +25,14 @@ std::string headedExplanation(std::string_view headline, ReportKind kind) {
   return message;
 }
 
-std::string quoted(std::string_view value) { return std::string("\"").append(value).append("\""); }
+// before, value in double quotes, then after, made in one piece: a value as long as a line is
+// copied once, not once per concatenation.
+std::string quotedBetween(std::string_view before, std::string_view value, std::string_view after) {
+  std::string message;
+  message.reserve(before.size() + value.size() + after.size() + 2);
+  message.append(before).append(1, '"').append(value).append(1, '"').append(after);
+  return message;
+}
 
 std::vector<long> namedEarlierLines(const Report& r) {
   std::vector<long> lines;
@@ -61,7 +68,7 @@ std::string messageOf(const Report& r) {
     case ReportKind::kTempDirWithoutValue:
       return std::string(text::kTempDirWithoutValue);
     case ReportKind::kPathNotFound:
-      return std::string(r.label) + quoted(r.value) + std::string(text::kIsNotFound);
+      return quotedBetween(r.label, r.value, text::kIsNotFound);
     case ReportKind::kMissingAreaNumber:
       // The screen shows the headline alone; the lint names what is missing.
       return std::string(text::kParameterError) + ": missing area number";
@@ -73,8 +80,7 @@ std::string messageOf(const Report& r) {
     case ReportKind::kSurplusText:
       return headedExplanation(text::kParameterError, r.kind);
     case ReportKind::kBoardNotFound:
-      return std::string(trimLeadingBlanks(text::kMessageBoard)) + quoted(r.value) +
-             std::string(text::kNotFoundInHost);
+      return quotedBetween(trimLeadingBlanks(text::kMessageBoard), r.value, text::kNotFoundInHost);
     case ReportKind::kLongBoardName:
       return headedExplanation(text::kParameterError, r.kind) + std::string(text::kIs) +
              formatNumberItem(static_cast<double>(r.count)) + std::string(text::kCharacters);

@@ -12,7 +12,8 @@ namespace {
 // Without line input and echo (keys one at a time, unechoed); with Ctrl+C as a control event
 // and window size events; ENABLE_EXTENDED_FLAGS without quick-edit, so a mouse click cannot
 // hold the program's output.
-constexpr DWORD kRunInputMode = ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
+constexpr DWORD kRunInputMode =
+    ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
 
 SHORT shortOf(int value) { return static_cast<SHORT>(value); }
 

@@ -3,16 +3,17 @@
 // run's end, an exception), leaving the final screen visible above the prompt. Keys come from
 // the console, or, when standard input is not one, from standard input as in headless mode
 // (each byte a key, all typed ahead). An exception from run is thrown on once the console is
-// restored. When the console cannot be driven, the run is shown as headless snapshots.
+// restored. Returns nullopt, having run nothing, when the console cannot be driven.
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "keys/keyboard.h"
 #include "screen/display.h"
 
 namespace zovida {
 
-int runOnConsole(const std::function<int(Keyboard&, Display&)>& run);
+std::optional<int> runOnConsole(const std::function<int(Keyboard&, Display&)>& run);
 
 }  // namespace zovida
