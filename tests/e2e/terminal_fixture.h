@@ -63,7 +63,7 @@ class TerminalEndToEnd : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!tmuxAvailable()) return;
     longFolder_ = std::make_unique<harness::TemporaryFolder>();
-    std::ofstream(longFolder_->at("long.ctl"), std::ios::binary) << std::string(kLongLines, '\r');
+    longFolder_->write("long.ctl", std::string(kLongLines, '\r'));
   }
   static void TearDownTestSuite() { longFolder_.reset(); }
 
@@ -82,7 +82,7 @@ class TerminalEndToEnd : public ::testing::Test {
   }
 
   void write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+    folderHolder_->write(name, bytes);
   }
   // zib.ctl becomes the long control file.
   void useLongControlFile() {
