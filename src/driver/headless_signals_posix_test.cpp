@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -21,19 +20,9 @@ namespace zovida {
 namespace {
 
 using harness::configCtlWithBoards;
-using harness::processState;
 using harness::screenOf;
 using harness::TemporaryFolder;
-
-// True iff the process sleeps in poll(), as the wait for the first key does (or it sleeps and the
-// kernel does not say where).
-bool waitsInPoll(pid_t pid) {
-  if (processState(pid) != 'S') return false;
-  std::ifstream file("/proc/" + std::to_string(pid) + "/wchan");
-  std::string where;
-  std::getline(file, where);
-  return where.find("poll") != std::string::npos || where.empty() || where == "0";
-}
+using harness::waitsInPoll;
 
 struct Ended {
   int exitCode = -1;

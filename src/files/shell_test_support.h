@@ -69,4 +69,14 @@ inline char processState(pid_t pid) {
   return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '\0';
 }
 
+// True iff the process sleeps in poll(), as a wait for a key does (or it sleeps and the kernel
+// does not say where).
+inline bool waitsInPoll(pid_t pid) {
+  if (processState(pid) != 'S') return false;
+  std::ifstream file("/proc/" + std::to_string(pid) + "/wchan");
+  std::string where;
+  std::getline(file, where);
+  return where.find("poll") != std::string::npos || where.empty() || where == "0";
+}
+
 }  // namespace zovida::harness

@@ -4,7 +4,6 @@
 #include <signal.h>
 
 #include <string>
-#include <thread>
 
 #include "terminal_fixture.h"
 
@@ -109,8 +108,12 @@ TEST_F(TerminalKeys, TwoKeysTypedTogetherAtAPromptAreTakenOneByOne) {
   typeTogether("c c");
   const std::string nextPrompt = reportScreen("", "RESTRICT 60", 3);
   EXPECT_EQ(wholeScreen(pane_->waitFor("line# 3")), nextPrompt);
-  // Nothing shows that a key is missing: give the run time to do what it must not do.
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // Had the second c been left for this prompt, the run would go on to its end; once the checker
+  // sleeps waiting for a key, it has none.
+  EXPECT_TRUE(waitUntil([&] {
+    return harness::waitsInPoll(checkerPid()) ||
+           pane_->capture().find("[exit ") != std::string::npos;
+  }));
   EXPECT_EQ(wholeScreen(pane_->capture()), nextPrompt);
   pane_->sendKeys("s");
   EXPECT_EQ(ended(), stoppedScreen("RESTRICT 60", 3));
