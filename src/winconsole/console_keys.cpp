@@ -22,6 +22,22 @@ bool isModifierOrLock(WORD virtualKey) {
   }
 }
 
+// A key of the numeric keypad pressed with Alt held types a digit of a character code (Alt+0233
+// is é), which comes with the release of Alt: the key itself is no key.
+bool composesACharacter(const KEY_EVENT_RECORD& event) {
+  if ((event.dwControlKeyState & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) == 0 ||
+      (event.dwControlKeyState & ENHANCED_KEY) != 0) {
+    return false;
+  }
+  switch (event.wVirtualKeyCode) {
+    case VK_INSERT: case VK_END: case VK_DOWN: case VK_NEXT: case VK_LEFT: case VK_CLEAR:
+    case VK_RIGHT: case VK_HOME: case VK_UP: case VK_PRIOR:
+      return true;
+    default:
+      return event.wVirtualKeyCode >= VK_NUMPAD0 && event.wVirtualKeyCode <= VK_NUMPAD9;
+  }
+}
+
 std::optional<Key> keyOf(const KEY_EVENT_RECORD& event) {
   const auto character = static_cast<char16_t>(event.uChar.UnicodeChar);
   if (character == u'\t' && (event.dwControlKeyState & SHIFT_PRESSED) != 0) {
@@ -32,7 +48,7 @@ std::optional<Key> keyOf(const KEY_EVENT_RECORD& event) {
     if (!codePage437Byte(character, byte)) return std::nullopt;
     return Key::plain(byte);
   }
-  if (isModifierOrLock(event.wVirtualKeyCode)) return std::nullopt;
+  if (isModifierOrLock(event.wVirtualKeyCode) || composesACharacter(event)) return std::nullopt;
   if (event.wVirtualKeyCode == VK_F11) return Key::scan(kF11);
   if (event.wVirtualKeyCode == VK_F12) return Key::scan(kF12);
   if (event.wVirtualScanCode == 0 || event.wVirtualScanCode > 0xFF) return std::nullopt;

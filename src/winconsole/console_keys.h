@@ -4,8 +4,9 @@
 // function and editing keys) is byte 0 and its scan code, as the PC's BIOS gives it (Up 72,
 // F1 59), with F11 133 and F12 134, whose BIOS codes differ from their scan codes, and Shift+Tab
 // the extended key 15. Modifiers on such a key are dropped, as on POSIX hosts. A held key gives
-// one key per repeat. Key releases, the modifier keys themselves and characters that code page
-// 437 lacks give no key; so does Ctrl+C, which arrives as a control event instead.
+// one key per repeat. Key releases, the modifier keys themselves, keypad keys pressed with Alt
+// (the digits of a character code, whose character comes with Alt's release) and characters
+// that code page 437 lacks give no key; so does Ctrl+C, which arrives as a control event instead.
 #pragma once
 
 #include <windows.h>

@@ -53,6 +53,12 @@ TEST(ConsoleKeys, EventsBecomePcKeys) {
       {"Ctrl alone", event(true, VK_CONTROL, 0x1D, 0, LEFT_CTRL_PRESSED), {}},
       {"Caps Lock", event(true, VK_CAPITAL, 0x3A, 0), {}},
       {"no scan code", event(true, VK_VOLUME_UP, 0, 0), {}},
+      {"Alt+keypad 0 (a digit of a code)", event(true, VK_INSERT, 0x52, 0, LEFT_ALT_PRESSED), {}},
+      {"Alt+keypad 9", event(true, VK_NUMPAD9, 0x49, 0, LEFT_ALT_PRESSED), {}},
+      {"Alt+Insert of the editing block", event(true, VK_INSERT, 0x52, 0,
+                                                 LEFT_ALT_PRESSED | ENHANCED_KEY),
+       {Key::scan(82)}},
+      {"Alt+F1", event(true, VK_F1, 0x3B, 0, LEFT_ALT_PRESSED), {Key::scan(59)}},
       {"Alt+0233 on release of Alt", event(false, VK_MENU, 0x38, L'\u00E9'), {Key::plain(0x82)}},
   };
   for (const Case& c : cases) EXPECT_EQ(keysOf(c.event), c.keys) << c.what;
