@@ -11,6 +11,15 @@
 namespace zovida::e2e {
 namespace {
 
+// A long run's screen while it reads lines, on a terminal smaller than 80x25: the top left of
+// the screen, and on the last row the notice.
+std::string readingOnASmallTerminal(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  return "ZOVIDA 0.4\n" + std::string(kTwoBoards).substr(0, width) + "\n" + kTwoBoardsFound +
+         "\n= Reading ZIB.CTL... N\n" + std::string(height - 5, '\n') + "Terminal " + size +
+         " is smaller than 80x25: showing the top left.\n";
+}
+
 TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
   write("zib.ctl", "; comment\r\nSYSOP Jane\r\nMAXLIMIT 5\r\n");
   start();
@@ -109,14 +118,7 @@ TEST_F(TerminalEndToEnd, UsageText) {
 TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
   useLongControlFile();
   start("", "C.UTF-8", 60, 12);
-  EXPECT_EQ(counterAsN(typeDuringRun("Escape", 12)),
-            "ZOVIDA 0.4\n"
-            "Reading message board names from CONFIG.CTL file which is VE\n" +
-                std::string(kTwoBoardsFound) +
-                "\n"
-                "= Reading ZIB.CTL... N\n" +
-                std::string(7, '\n') +
-                "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
+  EXPECT_EQ(counterAsN(typeDuringRun("Escape", 12)), readingOnASmallTerminal(60, 12));
   EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
 }
 
@@ -202,14 +204,7 @@ TEST_F(TerminalEndToEnd, ResizeRedraws) {
     return redrawn.find("Done.") == std::string::npos &&
            redrawn.find("[exit ") == std::string::npos;
   });
-  EXPECT_EQ(counterAsN(wholeScreen(redrawn, 20)),
-            "ZOVIDA 0.4\n"
-            "Reading message board names from CONFIG.CTL file which is VELM 2.3 for\n" +
-                std::string(kTwoBoardsFound) +
-                "\n"
-                "= Reading ZIB.CTL... N\n" +
-                std::string(15, '\n') +
-                "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
+  EXPECT_EQ(counterAsN(wholeScreen(redrawn, 20)), readingOnASmallTerminal(70, 20));
   pane_->waitFor("[exit ");
 }
 
