@@ -15,22 +15,15 @@
 
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
+#include "files/shell_test_support.h"
 
 namespace zovida {
 namespace {
 
 using harness::configCtlWithBoards;
+using harness::processState;
 using harness::screenOf;
 using harness::TemporaryFolder;
-
-// The state letter of a process in /proc (S sleeping, Z ended); 0 when it is gone.
-char processState(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  std::getline(stat, text);
-  const std::size_t end = text.rfind(')');
-  return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '\0';
-}
 
 // True iff the process sleeps in poll(), as the wait for the first key does (or it sleeps and the
 // kernel does not say where).

@@ -107,11 +107,6 @@ inline std::string endScreen(long lastLine, const std::vector<std::string>& rows
   return screenOf(all);
 }
 
-// The summary line after the given number of reports.
-inline std::string summaryLine(std::size_t errors) {
-  return errors == 0 ? "Done." : std::to_string(errors) + " errors found.";
-}
-
 // Joins lines into a control file, each ended by CR LF.
 inline std::string controlFileOf(const std::vector<std::string>& lines) {
   std::string bytes;

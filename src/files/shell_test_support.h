@@ -1,5 +1,5 @@
 // Test support: shell commands run from a test, with their standard output; whether a
-// pseudo-terminal can be had for the tests that run a program on one.
+// pseudo-terminal can be had for the tests that run a program on one; the state of a process.
 #pragma once
 
 #include <fcntl.h>
@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
@@ -56,6 +57,16 @@ inline std::string pseudoTerminalProblem() {
                              "), and this test runs a program on one";
   }();
   return problem;
+}
+
+// The state letter of a process in /proc (R running, S sleeping, T stopped, Z ended); 0 when it
+// is gone.
+inline char processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  std::getline(stat, text);
+  const std::size_t end = text.rfind(')');
+  return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '\0';
 }
 
 }  // namespace zovida::harness

@@ -11,6 +11,15 @@
 namespace zovida::e2e {
 namespace {
 
+// A long run's screen while it reads lines, on a terminal smaller than 80x25: the top left of
+// the screen, and on the last row the notice.
+std::string readingOnASmallTerminal(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
+  return "ZOVIDA 0.4\n" + std::string(kTwoBoards).substr(0, width) + "\n" + kTwoBoardsFound +
+         "\n= Reading ZIB.CTL... N\n" + std::string(height - 5, '\n') + "Terminal " + size +
+         " is smaller than 80x25: showing the top left.\n";
+}
+
 TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
   write("zib.ctl", "; comment\r\nSYSOP Jane\r\nMAXLIMIT 5\r\n");
   start();
@@ -109,14 +118,7 @@ TEST_F(TerminalEndToEnd, UsageText) {
 TEST_F(TerminalEndToEnd, SmallTerminalShowsTheTopLeftAndANotice) {
   useLongControlFile();
   start("", "C.UTF-8", 60, 12);
-  EXPECT_EQ(counterAsN(typeDuringRun("Escape", 12)),
-            "ZOVIDA 0.4\n"
-            "Reading message board names from CONFIG.CTL file which is VE\n" +
-                std::string(kTwoBoardsFound) +
-                "\n"
-                "= Reading ZIB.CTL... N\n" +
-                std::string(7, '\n') +
-                "Terminal 60x12 is smaller than 80x25: showing the top left.\n");
+  EXPECT_EQ(counterAsN(typeDuringRun("Escape", 12)), readingOnASmallTerminal(60, 12));
   EXPECT_NE(pane_->waitFor("[exit 0, modes restored]").find("Abort!"), std::string::npos);
 }
 
@@ -146,8 +148,9 @@ TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
 }
 
 // Ctrl+Z gives the terminal back; a key typed with it is not lost and ends the run once it goes
-// on. The checker runs under a shell with
-// job control, as from a prompt, which waits until the test lets the stopped job go on.
+// on. The checker runs under a shell with job control, as from a prompt, which waits until the
+// test lets the stopped job go on. The keys are typed while the checker runs, not while it is
+// held with SIGSTOP: that shell would see the stop, and SIGCONT throws away a pending SIGTSTP.
 TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
   useLongControlFile();
   write("run.sh",
@@ -167,10 +170,19 @@ TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
             "then modes=restored; else modes=changed; fi\n"
             "printf '[exit %s, modes %s]' $code $modes\n"
             "exec sleep 600\n");
-  pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
-  reading();
-  pane_->sendKeys("Escape C-z");
-  EXPECT_EQ(wholeScreen(pane_->waitFor("[stopped")), screenOf({"[stopped 148]"}));
+  startAgain_ = [this] {
+    pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
+  };
+  startAgain_();
+  std::string stopped;
+  // When the run reached its end before the keys, it ends with 0 and is not stopped.
+  whileInTheMiddle([&] {
+    reading();
+    pane_->sendKeys("Escape C-z");
+    stopped = wholeScreen(pane_->waitFor("[stopped"));
+    return stopped.find("[stopped 0]") == std::string::npos;
+  });
+  EXPECT_EQ(stopped, screenOf({"[stopped 148]"}));
   write(".go-on", "");
   EXPECT_EQ(counterAsN(ended()), screenOf({"[stopped 148]", kBanner, kTwoBoards, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
@@ -179,17 +191,20 @@ TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
 TEST_F(TerminalEndToEnd, ResizeRedraws) {
   useLongControlFile();
   start();
-  stopWhileReading();
-  pane_->tmux("resize-window -x 70 -y 20");
-  signal(SIGCONT);
-  EXPECT_EQ(counterAsN(wholeScreen(pane_->waitFor("Terminal 70x20"), 20)),
-            "ZOVIDA 0.4\n"
-            "Reading message board names from CONFIG.CTL file which is VELM 2.3 for\n" +
-                std::string(kTwoBoardsFound) +
-                "\n"
-                "= Reading ZIB.CTL... N\n" +
-                std::string(15, '\n') +
-                "Terminal 70x20 is smaller than 80x25: showing the top left.\n");
+  std::string redrawn;
+  // The redrawn screen counts only when it was seen before the run reached its end.
+  whileInTheMiddle([&] {
+    stopWhileReading();
+    pane_->tmux("resize-window -x 70 -y 20");
+    signal(SIGCONT);
+    redrawn = pane_->waitUntil([](const std::string& screen) {
+      return screen.find("Terminal 70x20") != std::string::npos ||
+             screen.find("[exit ") != std::string::npos;
+    });
+    return redrawn.find("Done.") == std::string::npos &&
+           redrawn.find("[exit ") == std::string::npos;
+  });
+  EXPECT_EQ(counterAsN(wholeScreen(redrawn, 20)), readingOnASmallTerminal(70, 20));
   pane_->waitFor("[exit ");
 }
 

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -143,20 +144,27 @@ class TerminalEndToEnd : public ::testing::Test {
     return screen;
   }
 
-  // Stops the checker once it reads lines and returns the screen seen then. On a loaded machine
-  // the run can end before it is stopped: then it is started again, as it was, a few times.
+  // Stops the checker once it reads lines and returns the screen seen then.
   std::string stopWhileReading(int rows = kScreenRows) {
-    constexpr int kAttempts = 5;
-    for (int attempt = 1;; ++attempt) {
-      const std::string screen = reading(rows);
+    std::string screen;
+    whileInTheMiddle([&] {
+      screen = reading(rows);
       ::kill(checkerPid(), SIGSTOP);
-      if (waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
-          processState() == 'T') {
-        return screen;
-      }
-      if (attempt == kAttempts) {
-        ADD_FAILURE() << "the run ended each time before it could be stopped in the middle";
-        return screen;
+      return waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
+             processState() == 'T';
+    });
+    return screen;
+  }
+
+  // Does attempt() until it returns true, that is until it has seen the run in its middle. On a
+  // loaded machine a long run can end before the test has done its part: then the run is
+  // started again, as it was, a few times.
+  void whileInTheMiddle(const std::function<bool()>& attempt) {
+    constexpr int kAttempts = 5;
+    for (int attempts = 1; !attempt(); ++attempts) {
+      if (attempts == kAttempts) {
+        ADD_FAILURE() << "the run ended each time before the test was done in its middle";
+        return;
       }
       startAgain_();
     }
@@ -182,15 +190,8 @@ class TerminalEndToEnd : public ::testing::Test {
     }
     return waiting > 0;
   }
-  // The checker's state as /proc shows it: R running, S sleeping, T stopped, Z ended; 0 when
-  // it is gone.
-  char processState() const {
-    std::ifstream stat("/proc/" + std::to_string(checkerPid()) + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const std::size_t end = text.rfind(')');
-    return end != std::string::npos && end + 2 < text.size() ? text[end + 2] : '\0';
-  }
+  // The checker's state (harness::processState).
+  char processState() const { return harness::processState(checkerPid()); }
   // True iff the signal waits for the (stopped) checker.
   bool signalPending(int number) const {
     std::ifstream status("/proc/" + std::to_string(checkerPid()) + "/status");
