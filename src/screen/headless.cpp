@@ -24,8 +24,6 @@ std::string_view trimShownBlanks(std::string_view cells) {
   return cells;
 }
 
-}  // namespace
-
 // Writes the glyphs of cells, trailing blanks removed, at target; returns the end.
 char* writeRow(std::string_view cells, SnapshotGlyphs glyphs, char* target) {
   cells = trimShownBlanks(cells);
@@ -34,17 +32,16 @@ char* writeRow(std::string_view cells, SnapshotGlyphs glyphs, char* target) {
   return target;
 }
 
-char* writeSnapshot(const Screen& screen, SnapshotGlyphs glyphs, char* target) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    target = writeRow(screen.row(row), glyphs, target);
-    *target++ = '\n';
-  }
-  return target;
-}
+}  // namespace
 
 std::string snapshotText(const Screen& screen, SnapshotGlyphs glyphs) {
   std::string text(kSnapshotRoom, '\0');
-  text.resize(static_cast<std::size_t>(writeSnapshot(screen, glyphs, text.data()) - text.data()));
+  char* end = text.data();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    end = writeRow(screen.row(row), glyphs, end);
+    *end++ = '\n';
+  }
+  text.resize(static_cast<std::size_t>(end - text.data()));
   return text;
 }
 

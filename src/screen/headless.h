@@ -24,11 +24,8 @@ enum class SnapshotGlyphs { kUtf8, kAscii };
 // Returns the 25 rows of screen as glyphs, trailing blanks removed, each ended by "\n".
 std::string snapshotText(const Screen& screen, SnapshotGlyphs glyphs = SnapshotGlyphs::kUtf8);
 
-// The room writeSnapshot needs: the glyphs of every cell and each row's "\n".
+// The room a snapshot's text can take: the glyphs of every cell and each row's "\n".
 inline constexpr std::size_t kSnapshotRoom = kScreenRows * (utf8Room(kScreenColumns) + 1);
-// Writes the text of snapshotText(screen, glyphs) at target (kSnapshotRoom bytes); returns its
-// end.
-char* writeSnapshot(const Screen& screen, SnapshotGlyphs glyphs, char* target);
 
 // Writes each snapshot to output as it is taken, or, without an output, collects them. A write
 // that fails ends the run (RunEnded, Ending::kOutputFailure); nothing is written after it.

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "base/code_page_437.h"
+#include "keys/pc_keys.h"
 
 namespace zovida {
 namespace {
-
-constexpr unsigned char kF11 = 133;
-constexpr unsigned char kF12 = 134;
-constexpr unsigned char kShiftTab = 15;
 
 bool isModifierOrLock(WORD virtualKey) {
   switch (virtualKey) {
@@ -22,10 +19,56 @@ bool isModifierOrLock(WORD virtualKey) {
   }
 }
 
+// The PC key of a cursor, editing or function key (of the keypad with Num Lock off too).
+std::optional<PcKey> pcKeyOf(WORD virtualKey) {
+  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) return functionKey(virtualKey - VK_F1 + 1);
+  switch (virtualKey) {
+    case VK_HOME: return PcKey::kHome;
+    case VK_UP: return PcKey::kUp;
+    case VK_PRIOR: return PcKey::kPageUp;
+    case VK_LEFT: return PcKey::kLeft;
+    case VK_CLEAR: return PcKey::kCenter;
+    case VK_RIGHT: return PcKey::kRight;
+    case VK_END: return PcKey::kEnd;
+    case VK_DOWN: return PcKey::kDown;
+    case VK_NEXT: return PcKey::kPageDown;
+    case VK_INSERT: return PcKey::kInsert;
+    case VK_DELETE: return PcKey::kDelete;
+    default: return std::nullopt;
+  }
+}
+
+// AltGr, as a layout uses it for characters, reaches programs as Right Alt with Left Ctrl.
+Modifiers modifiersOf(const KEY_EVENT_RECORD& event) {
+  const DWORD state = event.dwControlKeyState;
+  const bool altGr = event.uChar.UnicodeChar != 0 && (state & RIGHT_ALT_PRESSED) != 0 &&
+                     (state & LEFT_CTRL_PRESSED) != 0;
+  if (altGr) return Modifiers{(state & SHIFT_PRESSED) != 0, false, false};
+  return Modifiers{(state & SHIFT_PRESSED) != 0,
+                   (state & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0,
+                   (state & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0};
+}
+
+// A key of the numeric keypad pressed with Alt held types a digit of a character code (Alt+0233
+// is é), which comes with the release of Alt: the key itself is no key.
+bool composesACharacter(const KEY_EVENT_RECORD& event) {
+  if (!modifiersOf(event).alt || (event.dwControlKeyState & ENHANCED_KEY) != 0) return false;
+  if (event.wVirtualKeyCode >= VK_NUMPAD0 && event.wVirtualKeyCode <= VK_NUMPAD9) return true;
+  return pcKeyOf(event.wVirtualKeyCode).has_value() &&
+         !(event.wVirtualKeyCode >= VK_F1 && event.wVirtualKeyCode <= VK_F12);
+}
+
 std::optional<Key> keyOf(const KEY_EVENT_RECORD& event) {
+  if (composesACharacter(event)) return std::nullopt;
+  const Modifiers held = modifiersOf(event);
+  if (const std::optional<PcKey> key = pcKeyOf(event.wVirtualKeyCode)) return pcKey(*key, held);
   const auto character = static_cast<char16_t>(event.uChar.UnicodeChar);
-  if (character == u'\t' && (event.dwControlKeyState & SHIFT_PRESSED) != 0) {
-    return Key::scan(kShiftTab);
+  if (character == u'\t' && !held.alt) {
+    if (held.ctrl) return Key::scan(kScanCtrlTab);
+    if (held.shift) return Key::scan(kScanShiftTab);
+  }
+  if (held.alt && character != 0 && character < 0x80) {
+    if (const std::optional<Key> key = altKey(static_cast<unsigned char>(character))) return key;
   }
   if (character != 0) {
     unsigned char byte;
@@ -33,8 +76,6 @@ std::optional<Key> keyOf(const KEY_EVENT_RECORD& event) {
     return Key::plain(byte);
   }
   if (isModifierOrLock(event.wVirtualKeyCode)) return std::nullopt;
-  if (event.wVirtualKeyCode == VK_F11) return Key::scan(kF11);
-  if (event.wVirtualKeyCode == VK_F12) return Key::scan(kF12);
   if (event.wVirtualScanCode == 0 || event.wVirtualScanCode > 0xFF) return std::nullopt;
   return Key::scan(static_cast<unsigned char>(event.wVirtualScanCode));
 }

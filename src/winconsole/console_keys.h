@@ -1,11 +1,13 @@
-// How a key event of the Windows console becomes keys of the PC keyboard. The console gives the
-// key's scan code with it, so no table is needed: a key with a character is that character's
-// byte in code page 437 (Enter 13, Backspace 8, Tab 9, Ctrl+A 1); a key without one (cursor,
-// function and editing keys) is byte 0 and its scan code, as the PC's BIOS gives it (Up 72,
-// F1 59), with F11 133 and F12 134, whose BIOS codes differ from their scan codes, and Shift+Tab
-// the extended key 15. Modifiers on such a key are dropped, as on POSIX hosts. A held key gives
-// one key per repeat. Key releases, the modifier keys themselves and characters that code page
-// 437 lacks give no key; so does Ctrl+C, which arrives as a control event instead.
+// How a key event of the Windows console becomes keys of the PC keyboard, with the codes of the
+// one table (keys/pc_keys.h) that the terminal uses too. A cursor, editing or function key
+// (Num Lock off, the keypad's too) is its extended code for the modifiers held (Up 72, Ctrl+Left
+// 115, Shift+F1 84, F11 133); Alt with a key that types an ASCII character is that key's Alt
+// code (Alt+A 30), Shift+Tab and Ctrl+Tab theirs; AltGr (Right Alt with Left Ctrl) types its
+// character. Any other character is its byte in code page 437 (Enter 13, Ctrl+A 1); any other
+// key without one is byte 0 and the scan code that comes with it. A held key gives one key per
+// repeat. Key releases, the modifier keys themselves, keypad keys pressed with Alt (the digits
+// of a character code, whose character comes with Alt's release) and characters that code page
+// 437 lacks give no key; nor does Ctrl+C, which arrives as a control event instead.
 #pragma once
 
 #include <windows.h>

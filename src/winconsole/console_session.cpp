@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/ending_request.h"
 #include "base/wide_text.h"
 #include "screen/final_screen.h"
 
@@ -16,6 +15,10 @@ constexpr DWORD kRunInputMode =
     ENABLE_PROCESSED_INPUT | ENABLE_WINDOW_INPUT | ENABLE_EXTENDED_FLAGS;
 
 SHORT shortOf(int value) { return static_cast<SHORT>(value); }
+
+COORD sizeOf(const SMALL_RECT& window) {
+  return COORD{shortOf(window.Right - window.Left + 1), shortOf(window.Bottom - window.Top + 1)};
+}
 
 }  // namespace
 
@@ -41,9 +44,7 @@ ConsoleSession::Buffer ConsoleSession::showRunBuffer(Restore& restore) {
                                                CONSOLE_TEXTMODE_BUFFER, nullptr);
   if (run == INVALID_HANDLE_VALUE) throw ConsoleUnavailable("cannot make a screen buffer");
   restore.runBuffer = run;
-  const COORD windowSize{shortOf(shown.srWindow.Right - shown.srWindow.Left + 1),
-                         shortOf(shown.srWindow.Bottom - shown.srWindow.Top + 1)};
-  SetConsoleScreenBufferSize(run, windowSize);  // no scroll bars, where the console allows it
+  SetConsoleScreenBufferSize(run, sizeOf(shown.srWindow));  // no scroll bars, where allowed
   if (!SetConsoleActiveScreenBuffer(run)) throw ConsoleUnavailable("cannot show a screen buffer");
   restore.shown = output;
   return Buffer(run, shown.wAttributes);
@@ -67,9 +68,7 @@ void ConsoleSession::followWindow() {
   if (!painter_.windowResized()) return;
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (GetConsoleScreenBufferInfo(buffer_.handle(), &info)) {
-    const COORD windowSize{shortOf(info.srWindow.Right - info.srWindow.Left + 1),
-                           shortOf(info.srWindow.Bottom - info.srWindow.Top + 1)};
-    SetConsoleScreenBufferSize(buffer_.handle(), windowSize);
+    SetConsoleScreenBufferSize(buffer_.handle(), sizeOf(info.srWindow));
   }
   painter_.repaintAll();
 }
