@@ -24,9 +24,9 @@ namespace zovida::e2e {
 
 namespace fs = std::filesystem;
 using harness::configCtlWithBoards;
+using harness::kBanner;
 using harness::screenOf;
 
-constexpr char kBanner[] = "ZOVIDA 0.4";
 constexpr char kTwoBoards[] =
     "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 constexpr char kTwoBoardsFound[] = " 2 message areas found.";
@@ -228,24 +228,19 @@ class TerminalReport : public TerminalEndToEnd {
   // row 23.
   static std::string reportScreen(const std::string& afterPrompt = "",
                                   const std::string& echo = "RESTRICT 50", int line = 2) {
-    const std::string separator = [] {
-      std::string text;
-      for (int i = 0; i < 79; ++i) text += "\u2500";
-      return text;
-    }();
     return screenOf(
         {kBanner,
          kTwoBoards,
          kTwoBoardsFound,
          "= Reading ZIB.CTL... " + std::to_string(line),
-         separator,
+         harness::kSeparatorGlyphs,
          "Block error in line# " + std::to_string(line),
          "",
          echo,
          "",
          " RESTRICT statement found inside of another RESTRICT statement. This normally",
          " points to a missing or misspelled ENDRESTRICT statment above this line.",
-         separator,
+         harness::kSeparatorGlyphs,
          "",
          "",
          "",
