@@ -25,10 +25,9 @@ namespace zovida::e2e {
 namespace fs = std::filesystem;
 using harness::configCtlWithBoards;
 using harness::kBanner;
+using harness::kVersionLine;
 using harness::screenOf;
 
-constexpr char kTwoBoards[] =
-    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 constexpr char kTwoBoardsFound[] = " 2 message areas found.";
 constexpr char kRestored[] = "[exit 0, modes restored]";
 constexpr int kLongLines = 9'999'999;
@@ -230,7 +229,7 @@ class TerminalReport : public TerminalEndToEnd {
                                   const std::string& echo = "RESTRICT 50", int line = 2) {
     return screenOf(
         {kBanner,
-         kTwoBoards,
+         kVersionLine,
          kTwoBoardsFound,
          "= Reading ZIB.CTL... " + std::to_string(line),
          harness::kSeparatorGlyphs,

@@ -73,8 +73,8 @@ TEST_F(TerminalKeys, AltAndModifiedKeysDuringALongRunDoNotAbort) {
   start();
   typeDuringRun("M-x S-F5 M-[ C-Up M-Left C-F12 M-0");
   pane_->sendKeys("-H 1b 5b 39 39 7e");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 9999999",
-                               "Done.", kRestored}));
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                               "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
 }
 
 // A paste of many keys (most of what the terminal holds) during the run: each poll takes one,
@@ -84,7 +84,7 @@ TEST_F(TerminalKeys, AManyKeysPasteIsTakenKeyByKey) {
   start();
   typeDuringRun("-l " + std::string(3'000, 'x'));
   pane_->sendKeys("Escape");
-  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(TerminalKeys, ContinueAndEscTypedTogetherAtAPromptAbort) {
   start();
   prompt();
   typeTogether("c Escape");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL...Abort!",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL...Abort!",
                                kRestored}));
 }
 
