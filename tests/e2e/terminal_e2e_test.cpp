@@ -140,7 +140,7 @@ TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
   holdStart_ = true;
   start();
   pane_->sendKeys("x Escape");
-  EXPECT_TRUE(waitUntil([&] { return inputWaiting(); }));
+  EXPECT_TRUE(waitUntil([&] { return waitingBytes() > 0; }));
   write(".go", "");
   EXPECT_EQ(ended(),
             screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort",

@@ -134,13 +134,17 @@ class TerminalEndToEnd : public ::testing::Test {
   // Stops the checker once it reads lines, has keys typed, and lets it go on once they have
   // reached it: so the keys come in the middle of the run, however fast it runs. Returns the
   // screen seen before the keys.
-  std::string typeDuringRun(const std::string& keys, int rows = kScreenRows) {
+  std::string typeDuringRun(const std::string& keys, int rows = kScreenRows, int bytes = 1) {
     const std::string screen = stopWhileReading(rows);
-    pane_->sendKeys(keys);
-    EXPECT_TRUE(waitUntil([&] { return inputWaiting() || signalPending(SIGINT); }))
-        << "the keys did not reach the terminal";
-    signal(SIGCONT);
+    typeWhileStopped(keys, bytes);
     return screen;
+  }
+
+  // Stops the checker (waiting at a prompt), has keys typed, and lets it go on once they have
+  // reached it: so they arrive together.
+  void typeTogether(const std::string& keys) {
+    EXPECT_TRUE(stopChecker()) << "the checker ended before the keys";
+    typeWhileStopped(keys);
   }
 
   // Stops the checker once it reads lines and returns the screen seen then.
@@ -148,11 +152,25 @@ class TerminalEndToEnd : public ::testing::Test {
     std::string screen;
     whileInTheMiddle([&] {
       screen = reading(rows);
-      ::kill(checkerPid(), SIGSTOP);
-      return waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
-             processState() == 'T';
+      return stopChecker();
     });
     return screen;
+  }
+
+  // Sends SIGSTOP and waits until the checker is stopped; false when it ended first.
+  bool stopChecker() {
+    ::kill(checkerPid(), SIGSTOP);
+    return waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
+           processState() == 'T';
+  }
+
+  // Types keys (tmux send-keys arguments) into the stopped checker's terminal and lets it go on
+  // once that many bytes wait there, or the signal a key makes (Ctrl+C) waits for the checker.
+  void typeWhileStopped(const std::string& keys, int bytes = 1) {
+    pane_->sendKeys(keys);
+    EXPECT_TRUE(waitUntil([&] { return waitingBytes() >= bytes || signalPending(SIGINT); }))
+        << "the keys did not reach the terminal";
+    signal(SIGCONT);
   }
 
   // Does attempt() until it returns true, that is until it has seen the run in its middle. On a
@@ -177,8 +195,8 @@ class TerminalEndToEnd : public ::testing::Test {
     }
     return true;
   }
-  // True iff typed bytes wait in the pane's terminal.
-  bool inputWaiting() const {
+  // How many typed bytes wait in the pane's terminal.
+  int waitingBytes() const {
     std::string tty = pane_->tmux("display -p '#{pane_tty}'");
     tty.erase(tty.find_last_not_of('\n') + 1);
     const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
@@ -187,7 +205,7 @@ class TerminalEndToEnd : public ::testing::Test {
       ::ioctl(fd, FIONREAD, &waiting);
       ::close(fd);
     }
-    return waiting > 0;
+    return waiting;
   }
   // The checker's state (harness::processState).
   char processState() const { return harness::processState(checkerPid()); }
