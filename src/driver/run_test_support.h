@@ -1,8 +1,9 @@
 // Test support for the driver: one whole run of the checker on an in-memory folder, its screens
-// as text, the folders it runs in, and the screens at the end of a run; and the real executable
-// (ZOVIDA_BINARY) in headless mode in a real temporary folder. That one is started directly
-// (fork and exec, or CreateProcessW), so no shell stands between a test and the arguments, and
-// its standard input is a file of keys. A watchdog ends a checker that hangs, so a hang fails the
+// as text, the folders it runs in, and the screens at the end of a run; and the real programs
+// (ZOVIDA_BINARY, ZOVIDA_LINT_BINARY) in a real temporary folder. Those are started directly
+// (fork and exec, or CreateProcessW), so no shell stands between a test and the arguments; their
+// standard input is a file of keys, their standard output a pipe or (POSIX hosts) a file of
+// another kind that a test chooses. A watchdog ends a program that hangs, so a hang fails the
 // test instead of stalling it. A run as another user (POSIX hosts only) starts a copy of the
 // program in a folder of its own that every user can reach, since the build folder may be
 // private.
