@@ -15,15 +15,15 @@ namespace {
 // the screen, and on the last row the notice.
 std::string readingOnASmallTerminal(int width, int height) {
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  return "ZOVIDA 0.4\n" + std::string(kTwoBoards).substr(0, width) + "\n" + kTwoBoardsFound +
-         "\n= Reading ZIB.CTL... N\n" + std::string(height - 5, '\n') + "Terminal " + size +
-         " is smaller than 80x25: showing the top left.\n";
+  return std::string(kBanner) + "\n" + std::string(kVersionLine).substr(0, width) + "\n" +
+         kTwoBoardsFound + "\n= Reading ZIB.CTL... N\n" + std::string(height - 5, '\n') +
+         "Terminal " + size + " is smaller than 80x25: showing the top left.\n";
 }
 
 TEST_F(TerminalEndToEnd, FinalScreenStaysAboveThePrompt) {
   write("zib.ctl", "; comment\r\nSYSOP Jane\r\nMAXLIMIT 5\r\n");
   start();
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
                                "Done.", kRestored}));
 }
 
@@ -35,7 +35,7 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
   // The message is longer than a row, so the terminal wraps it.
   const std::string said =
       "zedoruru: emu.conf:2: mount line not understood (no folder for drive c); it maps no drive";
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
                                "Done.", said.substr(0, 80), said.substr(80), kRestored}));
 }
 
@@ -47,7 +47,7 @@ TEST_F(TerminalEndToEnd, OutOfMemoryKeepsTheFinalScreenAndSaysSo) {
   if (std::system(probe.c_str()) != 0) GTEST_SKIP() << "the checker cannot start in 50 MiB here";
   write("zib.ctl", "MAXLIMIT 5\r\nMSGAREA 1 " + std::string(std::size_t{60} << 20, 'T') + "\r\n");
   start();
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
                                "zedoruru: Not enough memory reading line 2 of ZIB.CTL",
                                "[exit 1, modes restored]"}));
 }
@@ -56,8 +56,8 @@ TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
   useLongControlFile();
   start();
   EXPECT_EQ(counterAsN(typeDuringRun("Escape")),
-            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N"}));
-  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+            screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... N"}));
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
 
@@ -65,16 +65,16 @@ TEST_F(TerminalEndToEnd, CursorAndFunctionKeysDuringALongRunDoNotAbort) {
   useLongControlFile();
   start();
   typeDuringRun("Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 9999999",
-                               "Done.", kRestored}));
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                               "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
 }
 
 TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
   useLongControlFile();
   start();
   typeDuringRun("C-c");
-  EXPECT_EQ(counterAsN(ended()),
-            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... N", kRestored}));
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N", kRestored}));
 }
 
 // A name holding a clear-screen sequence and a window-title sequence: each byte is shown as its
@@ -86,9 +86,9 @@ TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
   const std::string titleBefore = pane_->tmux("display -p '#{pane_title}'");
   const std::string notice = "= Reading \u2190[2J\u2190]0;HACKED\u2022.CTL... N";
   EXPECT_EQ(counterAsN(typeDuringRun("Escape")),
-            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice}));
+            screenOf({kBanner, kVersionLine, kTwoBoardsFound, notice}));
   EXPECT_EQ(counterAsN(ended()),
-            screenOf({kBanner, kTwoBoards, kTwoBoardsFound, notice + " Abort!", kRestored}));
+            screenOf({kBanner, kVersionLine, kTwoBoardsFound, notice + " Abort!", kRestored}));
   EXPECT_EQ(pane_->tmux("display -p '#{pane_title}'"), titleBefore);
 }
 
@@ -96,7 +96,7 @@ TEST_F(TerminalEndToEnd, LocaleWithoutUtf8ShowsAsciiLookAlikes) {
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   write(name, "MAXLIMIT 5\r\n");
   start(shellQuoted(name), "C");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
                                "= Reading <[2J<]0;HACKED*.CTL... 1", "Done.", kRestored}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
   holdStart_ = true;
   start();
   pane_->sendKeys("x Escape");
-  EXPECT_TRUE(waitUntil([&] { return inputWaiting(); }));
+  EXPECT_TRUE(waitUntil([&] { return waitingBytes() > 0; }));
   write(".go", "");
   EXPECT_EQ(ended(),
             screenOf({kBanner, "Reading message board names from CONFIG.CTL file which is Abort",
@@ -184,7 +184,7 @@ TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
   });
   EXPECT_EQ(stopped, screenOf({"[stopped 148]"}));
   write(".go-on", "");
-  EXPECT_EQ(counterAsN(ended()), screenOf({"[stopped 148]", kBanner, kTwoBoards, kTwoBoardsFound,
+  EXPECT_EQ(counterAsN(ended()), screenOf({"[stopped 148]", kBanner, kVersionLine, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
 
@@ -212,7 +212,7 @@ TEST_F(TerminalReport, ContinueWipesTheReportAndTheRunGoesOn) {
   start();
   EXPECT_EQ(prompt(), reportScreen());
   pane_->sendKeys("c");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 3",
                                "1 errors found.", kRestored}));
 }
 
@@ -247,7 +247,7 @@ TEST_F(TerminalReport, EscapeSequencesInAnEchoedLineAreShownAsGlyphs) {
   EXPECT_EQ(prompt(), reportScreen("", "RESTRICT \u2190[2J\u2190]0;HACKED\u2022"));
   EXPECT_EQ(pane_->tmux("display -p '#{pane_title}'"), titleBefore);
   pane_->sendKeys("c");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 2",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 2",
                                "WARNING: RESTRICT was used without a matching ENDRESTRICT.",
                                "1 errors found.", kRestored}));
 }

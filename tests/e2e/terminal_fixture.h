@@ -24,11 +24,10 @@ namespace zovida::e2e {
 
 namespace fs = std::filesystem;
 using harness::configCtlWithBoards;
+using harness::kBanner;
+using harness::kVersionLine;
 using harness::screenOf;
 
-constexpr char kBanner[] = "ZOVIDA 0.4";
-constexpr char kTwoBoards[] =
-    "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.";
 constexpr char kTwoBoardsFound[] = " 2 message areas found.";
 constexpr char kRestored[] = "[exit 0, modes restored]";
 constexpr int kLongLines = 9'999'999;
@@ -135,13 +134,17 @@ class TerminalEndToEnd : public ::testing::Test {
   // Stops the checker once it reads lines, has keys typed, and lets it go on once they have
   // reached it: so the keys come in the middle of the run, however fast it runs. Returns the
   // screen seen before the keys.
-  std::string typeDuringRun(const std::string& keys, int rows = kScreenRows) {
+  std::string typeDuringRun(const std::string& keys, int rows = kScreenRows, int bytes = 1) {
     const std::string screen = stopWhileReading(rows);
-    pane_->sendKeys(keys);
-    EXPECT_TRUE(waitUntil([&] { return inputWaiting() || signalPending(SIGINT); }))
-        << "the keys did not reach the terminal";
-    signal(SIGCONT);
+    typeWhileStopped(keys, bytes);
     return screen;
+  }
+
+  // Stops the checker (waiting at a prompt), has keys typed, and lets it go on once they have
+  // reached it: so they arrive together.
+  void typeTogether(const std::string& keys) {
+    EXPECT_TRUE(stopChecker()) << "the checker ended before the keys";
+    typeWhileStopped(keys);
   }
 
   // Stops the checker once it reads lines and returns the screen seen then.
@@ -149,11 +152,25 @@ class TerminalEndToEnd : public ::testing::Test {
     std::string screen;
     whileInTheMiddle([&] {
       screen = reading(rows);
-      ::kill(checkerPid(), SIGSTOP);
-      return waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
-             processState() == 'T';
+      return stopChecker();
     });
     return screen;
+  }
+
+  // Sends SIGSTOP and waits until the checker is stopped; false when it ended first.
+  bool stopChecker() {
+    ::kill(checkerPid(), SIGSTOP);
+    return waitUntil([&] { return processState() != 'R' && processState() != 'S'; }) &&
+           processState() == 'T';
+  }
+
+  // Types keys (tmux send-keys arguments) into the stopped checker's terminal and lets it go on
+  // once that many bytes wait there, or the signal a key makes (Ctrl+C) waits for the checker.
+  void typeWhileStopped(const std::string& keys, int bytes = 1) {
+    pane_->sendKeys(keys);
+    EXPECT_TRUE(waitUntil([&] { return waitingBytes() >= bytes || signalPending(SIGINT); }))
+        << "the keys did not reach the terminal";
+    signal(SIGCONT);
   }
 
   // Does attempt() until it returns true, that is until it has seen the run in its middle. On a
@@ -178,8 +195,8 @@ class TerminalEndToEnd : public ::testing::Test {
     }
     return true;
   }
-  // True iff typed bytes wait in the pane's terminal.
-  bool inputWaiting() const {
+  // How many typed bytes wait in the pane's terminal.
+  int waitingBytes() const {
     std::string tty = pane_->tmux("display -p '#{pane_tty}'");
     tty.erase(tty.find_last_not_of('\n') + 1);
     const int fd = ::open(tty.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
@@ -188,7 +205,7 @@ class TerminalEndToEnd : public ::testing::Test {
       ::ioctl(fd, FIONREAD, &waiting);
       ::close(fd);
     }
-    return waiting > 0;
+    return waiting;
   }
   // The checker's state (harness::processState).
   char processState() const { return harness::processState(checkerPid()); }
@@ -228,24 +245,19 @@ class TerminalReport : public TerminalEndToEnd {
   // row 23.
   static std::string reportScreen(const std::string& afterPrompt = "",
                                   const std::string& echo = "RESTRICT 50", int line = 2) {
-    const std::string separator = [] {
-      std::string text;
-      for (int i = 0; i < 79; ++i) text += "\u2500";
-      return text;
-    }();
     return screenOf(
         {kBanner,
-         kTwoBoards,
+         kVersionLine,
          kTwoBoardsFound,
          "= Reading ZIB.CTL... " + std::to_string(line),
-         separator,
+         harness::kSeparatorGlyphs,
          "Block error in line# " + std::to_string(line),
          "",
          echo,
          "",
          " RESTRICT statement found inside of another RESTRICT statement. This normally",
          " points to a missing or misspelled ENDRESTRICT statment above this line.",
-         separator,
+         harness::kSeparatorGlyphs,
          "",
          "",
          "",

@@ -10,16 +10,7 @@
 namespace zovida::e2e {
 namespace {
 
-class TerminalKeys : public TerminalReport {
- protected:
-  // Keys typed while the checker is stopped arrive together.
-  void typeTogether(const std::string& keys) {
-    signal(SIGSTOP);
-    pane_->sendKeys(keys);
-    EXPECT_TRUE(waitUntil([&] { return inputWaiting(); })) << "the keys did not reach the terminal";
-    signal(SIGCONT);
-  }
-};
+using TerminalKeys = TerminalReport;
 
 // Each is one key other than C, so it answers the prompt with Stop. The last two are sequences no
 // terminal key sends: still one key each.
@@ -71,10 +62,10 @@ TEST_F(TerminalKeys, EveryModifiedKeyAtAPromptStops) {
 TEST_F(TerminalKeys, AltAndModifiedKeysDuringALongRunDoNotAbort) {
   useLongControlFile();
   start();
-  typeDuringRun("M-x S-F5 M-[ C-Up M-Left C-F12 M-0");
-  pane_->sendKeys("-H 1b 5b 39 39 7e");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL... 9999999",
-                               "Done.", kRestored}));
+  // The unknown sequence is given in hex, by a second tmux command (";" between the two).
+  typeDuringRun("M-x S-F5 M-[ C-Up M-Left C-F12 M-0 \\; send-keys -H 1b 5b 39 39 7e");
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                               "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
 }
 
 // A paste of many keys (most of what the terminal holds) during the run: each poll takes one,
@@ -82,9 +73,9 @@ TEST_F(TerminalKeys, AltAndModifiedKeysDuringALongRunDoNotAbort) {
 TEST_F(TerminalKeys, AManyKeysPasteIsTakenKeyByKey) {
   useLongControlFile();
   start();
-  typeDuringRun("-l " + std::string(3'000, 'x'));
-  pane_->sendKeys("Escape");
-  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+  // The ESC is typed with them, by a second tmux command, and let go only once it waits too.
+  typeDuringRun("-l " + std::string(3'000, 'x') + " \\; send-keys Escape", kScreenRows, 3'001);
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
 
@@ -95,7 +86,7 @@ TEST_F(TerminalKeys, ContinueAndEscTypedTogetherAtAPromptAbort) {
   start();
   prompt();
   typeTogether("c Escape");
-  EXPECT_EQ(ended(), screenOf({kBanner, kTwoBoards, kTwoBoardsFound, "= Reading ZIB.CTL...Abort!",
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL...Abort!",
                                kRestored}));
 }
 

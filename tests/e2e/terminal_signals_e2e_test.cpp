@@ -32,7 +32,7 @@ TEST_F(TerminalSignals, EachEndsTheRunWhileLinesAreRead) {
     stopWhileReading();
     signal(number);
     signal(SIGCONT);
-    EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kTwoBoards, kTwoBoardsFound,
+    EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
                                              "= Reading ZIB.CTL... N", endedWith(number)}))
         << "signal " << number;
   }
