@@ -28,7 +28,7 @@ long rawColumnOfPart(const Line& line, std::string_view part) {
 // message shows it upper-cased.
 void requireEntry(CheckContext& context, const Line& line, std::string_view label,
                   std::string_view name, LookupKind kind) {
-  if (context.fileSystem.search(name, kind).found) return;
+  if (context.fileSystem.finds(name, kind)) return;
   Report report = lineReport(line, ReportKind::kPathNotFound, rawColumnOfPart(line, name));
   report.label = label;
   report.value = name;

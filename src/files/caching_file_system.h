@@ -25,7 +25,12 @@ class CachingFileSystem : public FileSystem {
                              std::size_t byteCapacity = std::size_t{4} << 20)
       : inner_(inner), capacity_(capacity), byteCapacity_(byteCapacity) {}
 
-  SearchResult search(std::string_view name, LookupKind kind) const override;
+  SearchResult search(std::string_view name, LookupKind kind) const override {
+    return answerFor(name, kind);
+  }
+  bool finds(std::string_view name, LookupKind kind) const override {
+    return answerFor(name, kind).found;
+  }
   std::unique_ptr<ByteStream> open(const std::string& path) const override {
     return inner_.open(path);
   }
@@ -38,11 +43,17 @@ class CachingFileSystem : public FileSystem {
     SearchResult result;
     std::uint64_t uses = 0;
     std::uint64_t lastUse = 0;
+    std::uint64_t rankedUses = 0;  // the uses its rank in ranks_ was made with
   };
   using Answers = std::unordered_map<std::string, Answer>;
-  // The order of forgetting: fewest uses first, then the latest use first.
-  using Rank = std::tuple<std::uint64_t, std::uint64_t, const std::string*>;
-  static Rank rankOf(const Answers::value_type& held);
+  // The order of forgetting: fewest uses first, then the latest use first. A hit leaves its rank
+  // as it was, lower than its true one (uses only grow); forgetting makes a rank found stale
+  // again before it trusts the lowest, so the answer forgotten is the one the true ranks give.
+  using Rank = std::tuple<std::uint64_t, std::uint64_t, Answers::value_type*>;
+  // The rank of held now, noted in it as the rank that ranks_ holds for it.
+  static Rank rankOf(Answers::value_type& held);
+  // The held answer, or the inner one in unkept_ when it is not kept.
+  const SearchResult& answerFor(std::string_view name, LookupKind kind) const;
   void forgetOne() const;
 
   const FileSystem& inner_;
@@ -51,6 +62,7 @@ class CachingFileSystem : public FileSystem {
   // Keyed by the lookup kind's byte and the name.
   mutable std::string key_;
   mutable Answers answers_;
+  mutable SearchResult unkept_;
   mutable std::set<Rank> ranks_;
   mutable std::uint64_t clock_ = 0;
   mutable std::size_t bytes_ = 0;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "files/memory_file_system.h"
 
@@ -72,6 +76,79 @@ TEST(CachingFileSystem, BoundedInBytes) {
   const std::string huge(3 * one, 'H');
   for (int i = 0; i < 3; ++i) cached.search(huge, LookupKind::kOrdinaryFilesOnly);
   EXPECT_EQ(inner.searches, 7);
+}
+
+// The forgetting rule written plainly: every answer's uses and latest use, the lowest (fewest
+// uses, then latest use) forgotten first, found by a scan.
+class PlainCache {
+ public:
+  PlainCache(const FileSystem& files, std::size_t capacity, std::size_t byteCapacity)
+      : files_(files), capacity_(capacity), byteCapacity_(byteCapacity) {}
+
+  // Whether the answer for name is one kept from before.
+  bool searches(const std::string& name, LookupKind kind) {
+    const std::string key = (kind == LookupKind::kOrdinaryFilesOnly ? "F" : "D") + name;
+    ++clock_;
+    if (const auto it = held_.find(key); it != held_.end()) {
+      ++it->second.uses;
+      it->second.lastUse = clock_;
+      return true;
+    }
+    const std::size_t size = CachingFileSystem::bytesOf(key, files_.search(name, kind));
+    if (size > byteCapacity_ || capacity_ == 0) return false;
+    while (!held_.empty() && (held_.size() >= capacity_ || bytes_ + size > byteCapacity_)) {
+      const auto lowest = std::min_element(held_.begin(), held_.end(), [](auto& a, auto& b) {
+        return a.second.uses != b.second.uses ? a.second.uses < b.second.uses
+                                              : a.second.lastUse > b.second.lastUse;
+      });
+      bytes_ -= lowest->second.bytes;
+      held_.erase(lowest);
+    }
+    held_[key] = {1, clock_, size};
+    bytes_ += size;
+    return false;
+  }
+
+ private:
+  struct Use {
+    long uses;
+    long lastUse;
+    std::size_t bytes;
+  };
+  const FileSystem& files_;
+  std::size_t capacity_;
+  std::size_t byteCapacity_;
+  std::map<std::string, Use> held_;
+  long clock_ = 0;
+  std::size_t bytes_ = 0;
+};
+
+TEST(CachingFileSystem, ForgetsWhatThePlainRuleForgets) {
+  std::mt19937 random(17);
+  for (int trial = 0; trial < 40; ++trial) {
+    const std::size_t capacity = random() % 12;
+    const std::size_t byteCapacity = CachingFileSystem::bytesOf("F", {}) + random() % 400;
+    CountingFileSystem inner;
+    inner.addFolder("D0");
+    CachingFileSystem cached(inner, capacity, byteCapacity);
+    MemoryFileSystem files;
+    files.addFolder("D0");
+    PlainCache plain(files, capacity, byteCapacity);
+    // Names of skewed popularity and lengths from 2 to 70, so both bounds are reached.
+    std::geometric_distribution<int> pick(0.08);
+    for (int i = 0; i < 3000; ++i) {
+      const int n = pick(random);
+      const std::string name = "D" + std::to_string(n) + std::string(n % 7 * 10, 'X');
+      const bool orFolder = random() % 3 == 0;
+      const LookupKind kind =
+          orFolder ? LookupKind::kDirectoriesIncluded : LookupKind::kOrdinaryFilesOnly;
+      const int before = inner.searches;
+      const bool found = i % 2 == 0 ? cached.search(name, kind).found : cached.finds(name, kind);
+      ASSERT_EQ(inner.searches - before, plain.searches(name, kind) ? 0 : 1)
+          << "trial " << trial << ", look-up " << i;
+      ASSERT_EQ(found, orFolder && n == 0);
+    }
+  }
 }
 
 }  // namespace

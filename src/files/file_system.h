@@ -31,6 +31,10 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual SearchResult search(std::string_view name, LookupKind kind) const = 0;
+  // Whether search() finds name; a file system that keeps its answers tells it without a copy.
+  virtual bool finds(std::string_view name, LookupKind kind) const {
+    return search(name, kind).found;
+  }
   // Opens path (as returned by search) for reading; nullptr when it cannot be opened.
   virtual std::unique_ptr<ByteStream> open(const std::string& path) const = 0;
 };
