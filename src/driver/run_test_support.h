@@ -1,8 +1,9 @@
 // Test support for the driver: one whole run of the checker on an in-memory folder, its screens
-// as text, the folders it runs in, and the screens at the end of a run; and the real executable
-// (ZOVIDA_BINARY) in headless mode in a real temporary folder. That one is started directly
-// (fork and exec, or CreateProcessW), so no shell stands between a test and the arguments, and
-// its standard input is a file of keys. A watchdog ends a checker that hangs, so a hang fails the
+// as text, the folders it runs in, and the screens at the end of a run; and the real programs
+// (ZOVIDA_BINARY, ZOVIDA_LINT_BINARY) in a real temporary folder. Those are started directly
+// (fork and exec, or CreateProcessW), so no shell stands between a test and the arguments; their
+// standard input is a file of keys, their standard output a pipe or (POSIX hosts) a file of
+// another kind that a test chooses. A watchdog ends a program that hangs, so a hang fails the
 // test instead of stalling it. A run as another user (POSIX hosts only) starts a copy of the
 // program in a folder of its own that every user can reach, since the build folder may be
 // private.
@@ -118,6 +119,7 @@ struct ProgramOutcome {
   int exitCode = -1;  // -1 when the program did not exit by itself
   int signal = 0;     // the signal that ended it, if one did
   std::string output;
+  std::string errors;  // its standard error (POSIX hosts; on Windows it goes to the test's)
 
   std::size_t snapshots() const {
     std::size_t count = 1;
@@ -137,16 +139,27 @@ inline constexpr int kCannotRunAsNobody = 125;
 // A checker still running after this long is taken to hang.
 inline constexpr unsigned kHangSeconds = 120;
 
+// What a program's standard output is. POSIX hosts have every kind; Windows has the pipe only.
+enum class ProgramOutput {
+  kPipe,             // read by the test
+  kFullDevice,       // /dev/full: every write fails with ENOSPC
+  kClosed,           // descriptor 1 closed
+  kGonePipe,         // a pipe with no reader, SIGPIPE at its default
+  kGonePipeIgnored,  // the same with SIGPIPE ignored, as some parents leave it
+  kTerminal,         // an 80x25 pseudo-terminal in raw mode (no CR added to line ends)
+};
+
 struct ProgramRun {
   std::vector<std::string> command;      // the program and its arguments
   std::string keys;                      // standard input
   bool unprivileged = false;             // run as the user "nobody" (when started as root)
   std::vector<std::string> environment;  // NAME=value settings added to the inherited ones
   bool closedInput = false;              // standard input closed instead of the keys
+  ProgramOutput output = ProgramOutput::kPipe;
 };
 
-// Runs the program in folder and collects its standard output (run_test_support_posix.cpp,
-// run_test_support_win32.cpp).
+// Runs the program in folder and collects its standard output and error
+// (run_test_support_posix.cpp, run_test_support_win32.cpp).
 ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run);
 
 // Runs the checker with arguments in folder, keys on standard input (run_test_support_binary.cpp,

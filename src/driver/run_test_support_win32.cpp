@@ -54,6 +54,7 @@ std::wstring environmentBlock(const std::vector<std::string>& settings) {
 // after one blank, as POSIX hosts join them.
 ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run) {
   if (run.unprivileged) throw std::runtime_error("no other user to run as here");
+  if (run.output != ProgramOutput::kPipe) throw std::runtime_error("only a pipe as output here");
   std::wstring commandLine = L"\"" + wideFromUtf8(run.command.front()) + L"\"";
   for (std::size_t i = 1; i < run.command.size(); ++i) {
     commandLine += L' ';

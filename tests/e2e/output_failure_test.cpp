@@ -8,12 +8,13 @@
 
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
-#include "program_output.h"
 
 namespace zovida::e2e {
 namespace {
 
 using harness::configCtlWithBoards;
+using harness::ProgramOutcome;
+using Output = harness::ProgramOutput;
 using harness::TemporaryFolder;
 
 class OutputFailure : public ::testing::Test {
@@ -24,8 +25,9 @@ class OutputFailure : public ::testing::Test {
     folder_.write("clean.ctl", "SYSID ABC\r\n");
   }
 
-  ProgramResult run(std::vector<std::string> command, Output output) {
-    return runProgram(ProgramRun{std::move(command), folder_.path().string(), {}, output});
+  ProgramOutcome run(std::vector<std::string> command, Output output) {
+    return harness::runProgram(
+        folder_.path(), harness::ProgramRun{std::move(command), "", false, {}, false, output});
   }
 
   TemporaryFolder folder_;
@@ -71,7 +73,7 @@ TEST_F(OutputFailure, OneMessageAndAFailingExitCode) {
   for (const Program& program : kWritingPrograms) {
     for (const auto& output : outputs) {
       SCOPED_TRACE(described(program) + "> " + output.cause);
-      const ProgramResult result = run(program.command, output.output);
+      const ProgramOutcome result = run(program.command, output.output);
       EXPECT_EQ(result.exitCode, program.failureExitCode);
       EXPECT_EQ(result.errors,
                 program.prefix + ": cannot write the output: " + output.cause + "\n");
@@ -83,7 +85,7 @@ TEST_F(OutputFailure, OneMessageAndAFailingExitCode) {
 TEST_F(OutputFailure, ABrokenPipeEndsBySigpipe) {
   for (const Program& program : kWritingPrograms) {
     SCOPED_TRACE(described(program));
-    const ProgramResult result = run(program.command, Output::kGonePipe);
+    const ProgramOutcome result = run(program.command, Output::kGonePipe);
     EXPECT_EQ(result.signal, SIGPIPE);
     EXPECT_EQ(result.errors, "");
   }
@@ -91,7 +93,7 @@ TEST_F(OutputFailure, ABrokenPipeEndsBySigpipe) {
 
 // A message on standard error between two files does not lose the cause of a failed write.
 TEST_F(OutputFailure, TheCauseIsNamedAfterAnotherMessage) {
-  const ProgramResult result =
+  const ProgramOutcome result =
       run({kLint, "--format=gcc", "zib.ctl", "missing.ctl"}, Output::kFullDevice);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.errors,
@@ -102,7 +104,7 @@ TEST_F(OutputFailure, TheCauseIsNamedAfterAnotherMessage) {
 // Nothing to write is no failure: a clean file in the gcc and tty formats.
 TEST_F(OutputFailure, NothingWrittenIsNoFailure) {
   for (const char* format : {"--format=gcc", "--format=tty"}) {
-    const ProgramResult result = run({kLint, format, "clean.ctl"}, Output::kFullDevice);
+    const ProgramOutcome result = run({kLint, format, "clean.ctl"}, Output::kFullDevice);
     EXPECT_EQ(result.exitCode, 0) << format;
     EXPECT_EQ(result.errors, "") << format;
   }

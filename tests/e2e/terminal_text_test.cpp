@@ -11,13 +11,14 @@
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
 #include "files/shell_test_support.h"
-#include "program_output.h"
 #include "screen/screen_test_support.h"
 
 namespace zovida::e2e {
 namespace {
 
 using harness::configCtlWithBoards;
+using harness::ProgramOutcome;
+using Output = harness::ProgramOutput;
 using harness::isShowableOn;
 using harness::TemporaryFolder;
 
@@ -33,16 +34,17 @@ class TerminalText : public ::testing::Test {
     folder_.write("zib.ctl", "SYSID ABCDEFGHI\r\n");
   }
 
-  ProgramResult run(std::vector<std::string> command, Output output,
-                    std::vector<std::string> environment) {
+  ProgramOutcome run(std::vector<std::string> command, Output output,
+                     std::vector<std::string> environment) {
     if (output == Output::kTerminal) {
       if (const std::string problem = harness::pseudoTerminalProblem(); !problem.empty()) {
         ADD_FAILURE() << problem;
         return {};
       }
     }
-    return runProgram(
-        ProgramRun{std::move(command), folder_.path().string(), std::move(environment), output});
+    return harness::runProgram(
+        folder_.path(),
+        harness::ProgramRun{std::move(command), "", false, std::move(environment), false, output});
   }
 
   TemporaryFolder folder_;
@@ -56,8 +58,8 @@ TEST_F(TerminalText, NoLintFormatWritesAControlCodeToATerminal) {
   for (const char* format : {"--format=gcc", "--format=json", "--format=tty"}) {
     for (const std::string& locale : {kUtf8, kPlain}) {
       SCOPED_TRACE(std::string(format) + " " + locale);
-      const ProgramResult result = run({kLint, format, "--color=never", kHostileName},
-                                       Output::kTerminal, {locale, "TERM=xterm"});
+      const ProgramOutcome result = run({kLint, format, "--color=never", kHostileName},
+                                        Output::kTerminal, {locale, "TERM=xterm"});
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_FALSE(result.output.empty());
       EXPECT_TRUE(isShowableOn(locale == kUtf8, result.output)) << result.output;
@@ -89,7 +91,7 @@ TEST_F(TerminalText, GccLineOnATerminalAndIntoAPipe) {
 
 // JSON into a pipe is valid UTF-8 with no control code left raw, and means the name as given.
 TEST_F(TerminalText, JsonIntoAPipeEscapesEveryControlCode) {
-  const ProgramResult result = run({kLint, "--format=json", kHostileName}, Output::kPipe, {kUtf8});
+  const ProgramOutcome result = run({kLint, "--format=json", kHostileName}, Output::kPipe, {kUtf8});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(isShowableOn(true, result.output)) << result.output;
   const auto document = nlohmann::json::parse(result.output);
@@ -102,7 +104,8 @@ TEST_F(TerminalText, JsonIntoAPipeEscapesEveryControlCode) {
 }
 
 TEST_F(TerminalText, MessagesOnStandardErrorNeverCarryAControlCode) {
-  const ProgramResult result = run({kLint, "gone\x1b]0;x\x07\xc2\x9b.ctl"}, Output::kPipe, {kUtf8});
+  const ProgramOutcome result =
+      run({kLint, "gone\x1b]0;x\x07\xc2\x9b.ctl"}, Output::kPipe, {kUtf8});
   EXPECT_EQ(result.errors, "zedoruru-lint: File not found: gone\\x1B]0;x\\x07\\xC2\\x9B.ctl\n");
 }
 
@@ -125,7 +128,7 @@ TEST_F(TerminalText, TtyColourFollowsColorNoColorAndTerm) {
     std::vector<std::string> environment = c.environment;
     environment.push_back(kUtf8);
     if (c.environment.size() == 1) environment.push_back("NO_COLOR=");
-    const ProgramResult result = run({kLint, "--format=tty", c.option}, c.output, environment);
+    const ProgramOutcome result = run({kLint, "--format=tty", c.option}, c.output, environment);
     SCOPED_TRACE(c.option + " " + c.environment.front());
     EXPECT_EQ(result.output.find("\x1b[1;31merror:\x1b[0m") != std::string::npos, c.colour)
         << result.output;
@@ -135,7 +138,7 @@ TEST_F(TerminalText, TtyColourFollowsColorNoColorAndTerm) {
 
 // The checker's output on a terminal that cannot be driven, less the carriage return that the
 // terminal library writes while it tries the terminal.
-std::string snapshotsOnDumbTerminal(ProgramResult result) {
+std::string snapshotsOnDumbTerminal(ProgramOutcome result) {
   std::erase(result.output, '\r');
   return result.output;
 }
