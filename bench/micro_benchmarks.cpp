@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "checks/area_table.h"
 #include "checks/check_context.h"
+#include "checks/line.h"
 #include "checks/msgarea.h"
 #include "checks/numeric_value.h"
 #include "driver/keyword_table.h"
@@ -38,10 +39,10 @@ BENCHMARK(BM_ReadLines);
 
 void BM_Normalize(benchmark::State& state) {
   const std::string raw = "   msgarea 1234 GENERAL_TAG \"General Chat\"   ";
-  std::string normalized;
+  Line line;
   for (auto _ : state) {
-    assignNormalized(raw, normalized);
-    benchmark::DoNotOptimize(normalized);
+    line.read(raw);
+    benchmark::DoNotOptimize(line.normalized().data());
   }
 }
 BENCHMARK(BM_Normalize);
@@ -73,9 +74,11 @@ void BM_KeywordTests(benchmark::State& state) {
   IdleChecks idle;
   const std::string lines[] = {"SYSNAME THE BOARD", "MAXLIMIT 500", "", "AREALIMIT 40"};
   std::size_t i = 0;
+  Line line;
   for (auto _ : state) {
-    const std::string& text = lines[i++ % 4];
-    runKeywordChecks(idle.context, Line{static_cast<long>(i), text, text});
+    line.read(lines[i++ % 4]);
+    line.number = static_cast<long>(i);
+    runKeywordChecks(idle.context, line);
   }
 }
 BENCHMARK(BM_KeywordTests);
@@ -83,11 +86,12 @@ BENCHMARK(BM_KeywordTests);
 void BM_MsgAreaLine(benchmark::State& state) {
   IdleChecks idle;
   idle.boards.add("General Chat");
-  long line = 0;
+  Line line;
   std::string raw;
   for (auto _ : state) {
-    raw = "MSGAREA " + std::to_string(++line) + " GENERAL_TAG \"General Chat\"";
-    checkMsgAreaLine(idle.context, Line{line, raw, raw});
+    raw = "MSGAREA " + std::to_string(++line.number) + " GENERAL_TAG \"General Chat\"";
+    line.read(raw);
+    checkMsgAreaLine(idle.context, line);
   }
 }
 BENCHMARK(BM_MsgAreaLine);

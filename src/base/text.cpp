@@ -29,12 +29,9 @@ std::string upperCase(std::string_view text) {
   return result;
 }
 
-void assignNormalized(std::string_view text, std::string& out) {
-  const std::string_view trimmed = trimBlanks(text);
-  out.resize(trimmed.size());
-  const char* source = trimmed.data();
-  char* target = out.data();
-  const std::size_t size = trimmed.size();
+void upperCaseInto(std::string_view text, char* target) {
+  const char* source = text.data();
+  const std::size_t size = text.size();
   std::size_t i = 0;
   // Eight bytes at a time while they are plain ASCII: every line of the file passes here.
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;

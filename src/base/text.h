@@ -20,7 +20,7 @@ inline std::string_view trimBlanks(std::string_view text) {
   return trimTrailingBlanks(trimLeadingBlanks(text));
 }
 
-// Sets out to text trimmed and upper-cased, reusing out's storage.
-void assignNormalized(std::string_view text, std::string& out);
+// Writes text upper-cased to target, which has room for text.size() bytes.
+void upperCaseInto(std::string_view text, char* target);
 
 }  // namespace zovida

@@ -20,16 +20,16 @@ TEST(Text, TrimmingRemovesBlanksOnly) {
   EXPECT_EQ(trimBlanks(std::string("\0a\t\n\f\xff", 6)), std::string("\0a\t\n\f\xff", 6));
 }
 
-// The normalized line agrees with trimming and the byte-wise rule for every byte value, at every
+// Upper-casing into a buffer agrees with the byte-wise rule for every byte value, at every
 // position of an 8-byte block.
-TEST(Text, NormalizedLineAgreesWithTheByteRule) {
+TEST(Text, UpperCasingIntoABufferAgreesWithTheByteRule) {
   std::string line;
   for (int byte = 0; byte < 256; ++byte) line += static_cast<char>(byte);
   for (std::size_t shift = 0; shift < 8; ++shift) {
-    const std::string text = "  " + std::string(shift, 'q') + line + line + "  ";
-    std::string normalized;
-    assignNormalized(text, normalized);
-    EXPECT_EQ(normalized, upperCase(trimBlanks(text))) << shift;
+    const std::string text = std::string(shift, 'q') + line + line;
+    std::string upper(text.size(), '?');
+    upperCaseInto(text, upper.data());
+    EXPECT_EQ(upper, upperCase(text)) << shift;
   }
 }
 

@@ -77,9 +77,7 @@ struct CheckBench {
   void check(Check checkLine, std::string_view text, long number = 1) {
     std::string raw(text);
     std::replace(raw.begin(), raw.end(), '\t', kBlank);
-    std::string normalized;
-    assignNormalized(raw, normalized);
-    checkLine(context, Line{number, raw, normalized});
+    checkLine(context, Line(number, raw));
   }
 
   MemoryFileSystem noFiles;

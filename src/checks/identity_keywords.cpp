@@ -13,7 +13,7 @@ constexpr std::size_t kLongestSysId = 8;
 // The text after the first blank of the normalized line, without its leading blanks; none when
 // the line holds no blank. Never empty, since the normalized line has no trailing blanks.
 std::optional<std::string_view> parameterValue(const Line& line) {
-  const std::string_view normalized = line.normalized;
+  const std::string_view normalized = line.normalized();
   const std::size_t blank = normalized.find(kBlank);
   if (blank == std::string_view::npos) return std::nullopt;
   return trimLeadingBlanks(normalized.substr(blank + 1));
@@ -21,7 +21,7 @@ std::optional<std::string_view> parameterValue(const Line& line) {
 
 // REQUIRES: part views line's normalized line.
 long rawColumnOfPart(const Line& line, std::string_view part) {
-  return rawColumnOf(line, static_cast<std::size_t>(part.data() - line.normalized.data()));
+  return rawColumnOf(line, static_cast<std::size_t>(part.data() - line.normalized().data()));
 }
 
 // Reports name unless an entry of kind matches it. name views the normalized line, so the
@@ -39,7 +39,7 @@ void requireEntry(CheckContext& context, const Line& line, std::string_view labe
 
 // Without a blank the SYSID value is the whole line, keyword included (SYSIDABCD is 9 long).
 void checkSysIdLine(CheckContext& context, const Line& line) {
-  const std::string_view value = parameterValue(line).value_or(line.normalized);
+  const std::string_view value = parameterValue(line).value_or(line.normalized());
   if (value.size() <= kLongestSysId) return;
   // The caret stands under the first character beyond the limit.
   Report report = lineReport(line, ReportKind::kSysIdTooLong,

@@ -1,15 +1,64 @@
 // Line: the current line of the control file as the checks see it. The views point into the
 // line loop's buffers and stay valid until the loop reads the next line.
+//
+// The normalized line is made when it is first asked for: a MSGAREA line, most of a file, is
+// told apart by its keyword head alone.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
+
+#include "base/text.h"
 
 namespace zovida {
 
-struct Line {
-  long number = 0;              // 1-based; empty and comment lines count too
-  std::string_view raw;         // as read, every TAB turned into a blank
-  std::string_view normalized;  // the raw line trimmed of blanks and upper-cased
+class Line {
+ public:
+  static constexpr std::size_t kHeadBytes = 16;
+
+  Line() = default;
+  Line(long lineNumber, std::string_view raw) : number(lineNumber) { read(raw); }
+
+  // raw, every TAB already turned into a blank, becomes the line.
+  void read(std::string_view raw) {
+    raw_ = raw;
+    std::size_t blanks = 0;
+    while (blanks < raw.size() && raw[blanks] == kBlank) ++blanks;
+    unindented_ = raw.substr(blanks);
+    headSize_ = std::min(unindented_.size(), kHeadBytes);
+    upperCaseInto(unindented_.substr(0, headSize_), head_.data());
+    made_ = false;
+  }
+
+  // As read, every TAB turned into a blank.
+  std::string_view raw() const { return raw_; }
+  // The raw line trimmed of blanks and upper-cased.
+  std::string_view normalized() const {
+    if (!made_) {
+      const std::string_view trimmed = trimTrailingBlanks(unindented_);
+      normalized_.resize(trimmed.size());
+      upperCaseInto(trimmed, normalized_.data());
+      made_ = true;
+    }
+    return normalized_;
+  }
+  // The first kHeadBytes bytes of the line after its leading blanks, upper-cased: the normalized
+  // line's, but for the blanks that may end a shorter line. A word without blanks (a keyword, or
+  // ";") begins it iff it begins the normalized line; it is empty iff that is.
+  std::string_view keywordHead() const { return std::string_view(head_.data(), headSize_); }
+
+  long number = 0;  // 1-based; empty and comment lines count too
+
+ private:
+  std::string_view raw_;
+  std::string_view unindented_;
+  std::array<char, kHeadBytes> head_{};
+  std::size_t headSize_ = 0;
+  mutable std::string normalized_;
+  mutable bool made_ = false;
 };
 
 }  // namespace zovida

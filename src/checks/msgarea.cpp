@@ -56,10 +56,12 @@ class Remainder {
 // Both are already in the normalized line, which is the upper-cased raw line without its
 // leading and trailing blanks, and a tag holds no blank: so no copy of either is made.
 long tagPosition(const Line& line, std::string_view tag) {
-  const std::size_t leadingBlanks = line.raw.size() - trimLeadingBlanks(line.raw).size();
-  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - line.raw.data());
-  const std::string_view upperTag = line.normalized.substr(tagAt - leadingBlanks, tag.size());
-  return static_cast<long>(line.normalized.find(upperTag) + leadingBlanks) + 1;
+  const std::string_view raw = line.raw();
+  const std::size_t leadingBlanks = raw.size() - trimLeadingBlanks(raw).size();
+  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - raw.data());
+  const std::string_view normalized = line.normalized();
+  const std::string_view upperTag = normalized.substr(tagAt - leadingBlanks, tag.size());
+  return static_cast<long>(normalized.find(upperTag) + leadingBlanks) + 1;
 }
 
 // The message base field: a quoted text through its closing quote, or else the word piece
@@ -97,7 +99,7 @@ std::string_view trimQuotes(std::string_view name) {
 }  // namespace
 
 void checkMsgAreaLine(CheckContext& context, const Line& line) {
-  const std::string_view rawLine = line.raw;
+  const std::string_view rawLine = line.raw();
   auto report = [&](ReportKind kind, long column) { return lineReport(line, kind, column); };
 
   Remainder remainder(rawLine);

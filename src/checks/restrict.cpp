@@ -32,10 +32,10 @@ void checkEndRestrictLine(CheckContext& context, const Line& line) {
 
 void warnUnbalancedBlocks(CheckContext& context, const Line& lastLine) {
   if (context.restrictDepth > 0) {
-    context.reporter.warn(Warning::kRestrictWithoutEnd, lastLine.number, lastLine.raw);
+    context.reporter.warn(Warning::kRestrictWithoutEnd, lastLine.number, lastLine.raw());
   }
   if (context.restrictDepth < 0) {
-    context.reporter.warn(Warning::kEndRestrictWithoutRestrict, lastLine.number, lastLine.raw);
+    context.reporter.warn(Warning::kEndRestrictWithoutRestrict, lastLine.number, lastLine.raw());
   }
 }
 

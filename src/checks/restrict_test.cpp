@@ -30,7 +30,7 @@ Checked checkBlocks(const std::vector<std::string>& lines) {
     bench.check(end ? checkEndRestrictLine : checkRestrictLine, line, ++number);
   }
   const std::string last = lines.empty() ? "" : lines.back();
-  warnUnbalancedBlocks(bench.context, Line{number, last, {}});
+  warnUnbalancedBlocks(bench.context, Line(number, last));
   return {bench.reporter.reports, bench.reporter.warnings};
 }
 

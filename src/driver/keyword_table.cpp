@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "checks/identity_keywords.h"
+#include "checks/line.h"
 #include "checks/msgarea.h"
 #include "checks/restrict.h"
 
@@ -68,6 +69,9 @@ static_assert([] {
 // length, and the masks of its length. Keywords hold no zero byte, so the first 16 bytes of a
 // line, zero beyond its end, agree with a keyword under its masks iff the line begins with it.
 constexpr std::size_t kPackedBytes = 16;
+// The line loop tells keywords from the line's keyword head, which may end in blanks.
+static_assert(kPackedBytes <= Line::kHeadBytes);
+static_assert(std::ranges::none_of(kKeywords, [](auto k) { return k.find(kBlank) != k.npos; }));
 using Words = std::array<std::uint64_t, 2>;
 
 struct PackedKeyword {
@@ -149,7 +153,7 @@ int matchingKeyword(std::string_view normalized) {
 }
 
 bool runKeywordChecks(CheckContext& context, const Line& line) {
-  const int matched = matchingKeyword(line.normalized);
+  const int matched = matchingKeyword(line.keywordHead());
   if (matched < 0) return false;
   if (const auto check = kTable[static_cast<std::size_t>(matched)].check) check(context, line);
   return true;

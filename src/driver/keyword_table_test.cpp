@@ -5,6 +5,9 @@
 #include <random>
 #include <string>
 
+#include "base/text.h"
+#include "checks/line.h"
+
 namespace zovida {
 namespace {
 
@@ -57,6 +60,11 @@ TEST(KeywordTable, WordComparisonsFollowThePrefixRule) {
       line += random() % 3 == 0 ? static_cast<char>(random()) : "A \0"[random() % 3];
     }
     ASSERT_EQ(matchingKeyword(line), firstKeywordBeginning(line)) << line;
+    // The line loop asks with the keyword head alone, of the line indented, blanks after it.
+    const std::string raw = std::string(random() % 3, ' ') + line + std::string(random() % 3, ' ');
+    ASSERT_EQ(matchingKeyword(Line(1, raw).keywordHead()),
+              firstKeywordBeginning(upperCase(trimBlanks(raw))))
+        << raw;
   }
 }
 

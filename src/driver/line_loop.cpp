@@ -14,22 +14,22 @@ void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserve
   while (!reader.atEnd()) {
     ++line_.number;  // first: a line that runs out of memory while it is read is named right
     const std::span<char> raw = reader.readLine();
-    line_.raw = std::string_view(raw.data(), raw.size());
+    const std::string_view text(raw.data(), raw.size());
     // In the reader's buffer itself, so the raw line is never copied.
-    if (line_.raw.find(kTab) != std::string_view::npos)
+    if (text.find(kTab) != std::string_view::npos)
       std::replace(raw.begin(), raw.end(), kTab, kBlank);
-    assignNormalized(line_.raw, normalized_);
-    line_.normalized = normalized_;
+    line_.read(text);
     observer.lineRead(line_);
-    if (!normalized_.empty() && normalized_.front() == ';') continue;
-    if (!runKeywordChecks(context, line_) && !normalized_.empty()) {
-      context.reporter.lineWithoutKeyword(line_.number, line_.raw, line_.normalized);
+    const std::string_view head = line_.keywordHead();
+    if (!head.empty() && head.front() == ';') continue;
+    if (!runKeywordChecks(context, line_) && !head.empty()) {
+      context.reporter.lineWithoutKeyword(line_.number, line_.raw(), line_.normalized());
     }
     observer.lineChecked(line_);
   }
   // The end-of-file test may have moved the last line within the buffer.
   const std::span<char> last = reader.lastLine();
-  line_.raw = std::string_view(last.data(), last.size());
+  line_.read(std::string_view(last.data(), last.size()));
 }
 
 }  // namespace zovida

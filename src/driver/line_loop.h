@@ -1,10 +1,8 @@
 // LineLoop: the line loop, with no screen of its own. Every line of the control file is counted,
-// its TABs turned into blanks and its normalized line built; a comment line (";" first) stops
-// there, every other line goes to the keyword checks. The checker's run shows the progress
+// its TABs turned into blanks and its keyword head made; a comment line (";" first)
+// stops there, every other line goes to the keyword checks. The checker's run shows the progress
 // counter and polls for ESC through a LineObserver; the lint runs the same loop without one.
 #pragma once
-
-#include <string>
 
 #include "checks/check_context.h"
 #include "checks/line.h"
@@ -31,7 +29,6 @@ class LineLoop {
   const Line& line() const { return line_; }
 
  private:
-  std::string normalized_;
   Line line_;
 };
 
