@@ -37,6 +37,9 @@ ChildEnd runChild(int number, const std::function<void()>& body) {
   if (child == 0) {
     ::close(fds[0]);
     g_report = fds[1];
+    // A signal ignored at the start stays ignored, and a shell's background job starts with
+    // SIGINT ignored: the child starts with the signal at its default, whoever started the test.
+    ::signal(number, SIG_DFL);
     const EndingSignals signals(/*pipeEnds=*/false);
     EndingSignals::setRestore(&reportRestored);
     const char ready = 'B';
