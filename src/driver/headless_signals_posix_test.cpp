@@ -40,6 +40,9 @@ Ended runUntilSignal(const TemporaryFolder& folder, int number) {
     ::dup2(::open(keys.c_str(), O_RDONLY), STDIN_FILENO);
     ::dup2(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
     if (::chdir(folder.path().c_str()) != 0) ::_exit(126);
+    // The checker keeps a signal ignored at its start, as a shell's background job has SIGINT:
+    // it starts with the signal at its default, whoever started the test.
+    ::signal(number, SIG_DFL);
     ::alarm(harness::kHangSeconds);
     ::execl(ZOVIDA_BINARY, ZOVIDA_BINARY, static_cast<char*>(nullptr));
     ::_exit(127);
