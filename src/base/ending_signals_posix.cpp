@@ -67,9 +67,11 @@ void onCrash(int signal, siginfo_t* info, void*) {
   if (info->si_code <= 0) raise(signal);
 }
 
+// Puts in action for signal, keeping the action of before. A signal ignored at the start stays
+// ignored, as nohup and the shell left it, but for the grace signal, which is the program's own.
 void install(int signal, const struct sigaction& action) {
   sigaction(signal, nullptr, &g_previous[signal]);
-  if (g_previous[signal].sa_handler == SIG_IGN) return;  // as nohup and the shell left it
+  if (g_previous[signal].sa_handler == SIG_IGN && signal != graceSignal()) return;
   sigaction(signal, &action, nullptr);
   g_installed[signal] = true;
 }

@@ -37,7 +37,6 @@ ChildEnd runChild(int number, const std::function<void()>& body) {
   if (child == 0) {
     ::close(fds[0]);
     g_report = fds[1];
-    ::alarm(60);  // a watchdog: SIGALRM ends a child that hangs, with another exit code
     const EndingSignals signals(/*pipeEnds=*/false);
     EndingSignals::setRestore(&reportRestored);
     const char ready = 'B';
@@ -52,7 +51,13 @@ ChildEnd runChild(int number, const std::function<void()>& body) {
   const auto sent = std::chrono::steady_clock::now();
   ::kill(child, number);
   int status = 0;
-  ::waitpid(child, &status, 0);
+  // A watchdog of the test's own: a child whose ending fails stays stuck (its alarm is one of the
+  // signals that only request an ending), so it is killed, and fails the test, after a minute.
+  const auto deadline = sent + std::chrono::seconds(60);
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) ::kill(child, SIGKILL);
+    ::usleep(5'000);
+  }
   ChildEnd end;
   end.afterSignal = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - sent);
@@ -84,6 +89,20 @@ TEST(EndingSignals, AStuckRunIsEndedAfterTheGraceTimeWithTheTerminalRestored) {
     std::printf("signal %d: a stuck run ended %lld ms after it\n", c.signal,
                 static_cast<long long>(end.afterSignal.count()));
   }
+}
+
+// The grace timer's signal is the program's own: a parent that left it ignored does not keep a
+// stuck run from ending.
+TEST(EndingSignals, AStuckRunIsEndedThoughTheGraceSignalWasIgnored) {
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  struct sigaction before;
+  sigaction(SIGRTMIN, &ignore, &before);
+  const ChildEnd end = runChild(SIGTERM, busyForEver);
+  sigaction(SIGRTMIN, &before, nullptr);
+  EXPECT_EQ(end.exitCode, 143);
+  EXPECT_TRUE(end.restored);
 }
 
 // The run honours the request and ends in order, taking longer than the grace time: the

@@ -26,7 +26,8 @@ std::vector<KeptReport> reportsOf(std::string_view controlFile,
        controlFile.remove_prefix(end + 2)) {
     const std::string_view line = controlFile.substr(0, end);
     ++number;
-    if (upperCase(line.substr(line.find_first_not_of(" \t"))).starts_with("MSGAREA")) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first != std::string_view::npos && upperCase(line.substr(first)).starts_with("MSGAREA")) {
       bench.check(checkMsgAreaLine, line, number);
     }
   }

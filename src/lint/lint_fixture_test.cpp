@@ -70,7 +70,7 @@ TEST(LintFixture, ChangesFolderFirst) {
 }
 
 // On a terminal (a pseudo-terminal made by script(1), which ends lines with CR LF) the default
-// is the tty format, in colour unless NO_COLOR is set.
+// is the tty format, in colour unless NO_COLOR is set and not empty.
 std::string onTerminal(const std::string& environment) {
   std::string output =
       run(environment + " script -qec '" + kLint + "zib.ctl surplus.ctl' /dev/null").output;

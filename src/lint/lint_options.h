@@ -32,7 +32,7 @@ inline constexpr std::string_view kLintUsage =
     "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
     "missing, a control file that cannot be read, or output that cannot be written.\n"
     "With --color=auto the tty format is in colour on a terminal, unless NO_COLOR is set\n"
-    "or TERM is dumb.\n";
+    "and not empty, or TERM is dumb.\n";
 
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 

@@ -61,14 +61,6 @@ TEST_F(TerminalEndToEnd, EscDuringALongRunAborts) {
                                            "= Reading ZIB.CTL... N Abort!", kRestored}));
 }
 
-TEST_F(TerminalEndToEnd, CursorAndFunctionKeysDuringALongRunDoNotAbort) {
-  useLongControlFile();
-  start();
-  typeDuringRun("Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left");
-  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
-                               "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
-}
-
 TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
   useLongControlFile();
   start();

@@ -59,11 +59,15 @@ TEST_F(TerminalKeys, EveryModifiedKeyAtAPromptStops) {
   }
 }
 
-TEST_F(TerminalKeys, AltAndModifiedKeysDuringALongRunDoNotAbort) {
+// Cursor, function and editing keys, plain and modified, Alt keys and a sequence no key sends:
+// none is ESC, so the polls take them one by one and the run goes on to its end.
+TEST_F(TerminalKeys, KeysOtherThanEscDuringALongRunDoNotAbort) {
   useLongControlFile();
   start();
   // The unknown sequence is given in hex, by a second tmux command (";" between the two).
-  typeDuringRun("M-x S-F5 M-[ C-Up M-Left C-F12 M-0 \\; send-keys -H 1b 5b 39 39 7e");
+  typeDuringRun(
+      "Up Down Left Right Home End PageUp PageDown IC DC F1 F10 F12 C-Up S-Left "
+      "M-x S-F5 M-[ M-Left C-F12 M-0 \\; send-keys -H 1b 5b 39 39 7e");
   EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
                                "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
 }
