@@ -1,7 +1,6 @@
 #include "files/dos_path.h"
 
 #include "base/text.h"
-#include "files/dos_pattern.h"
 
 namespace zovida {
 namespace {
@@ -46,9 +45,5 @@ bool hasWildcard(std::string_view part) {
 }
 
 bool isDotPart(std::string_view part) { return part == "." || part == ".."; }
-
-bool matchesDosPattern(std::string_view pattern, std::string_view name) {
-  return DosPattern(pattern).matches(name);
-}
 
 }  // namespace zovida

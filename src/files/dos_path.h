@@ -72,8 +72,4 @@ bool hasWildcard(std::string_view part);
 // Returns true iff part is "." or "..", which name folders rather than entries.
 bool isDotPart(std::string_view part);
 
-// Returns true iff name matches pattern, wildcards included, without regard to letter case.
-// One name: a folder's search makes the pattern once as a DosPattern (files/dos_pattern.h).
-bool matchesDosPattern(std::string_view pattern, std::string_view name);
-
 }  // namespace zovida

@@ -49,50 +49,6 @@ TEST(DosPathTest, SplitsNamesIntoDriveFoldersAndEntry) {
   }
 }
 
-struct MatchCase {
-  std::string pattern;
-  std::string name;
-  bool matches;
-};
-
-TEST(DosPathTest, MatchesPatternsWithoutRegardToCase) {
-  const MatchCase cases[] = {
-      {"zib.ctl", "ZIB.CTL", true},
-      {"ZIB.CTL", "Zib.Ctl", true},
-      {"zib.ctl", "zib.ctl2", false},
-      {"zib.ctl", "zib.ct", false},
-      {"*", "anything.at.all", true},
-      {"*.ctl", "zib.CTL", true},
-      {"*.ctl", "zib.ctl.bak", false},
-      {"z*l", "zib.ctl", true},
-      {"*.*", "README", true},
-      {"*.*", "zib.ctl", true},
-      {"*.", "README", false},
-      {"a*b*c", "aXbYbZc", true},
-      {"a*b*c", "aXbYbZ", false},
-      {"*b", "bbb", true},
-      {"?", "a", true},
-      {"?", "", false},
-      {"?", "ab", false},
-      {"zib.?tl", "ZIB.CTL", true},
-      {"zib?ctl", "zib.ctl", true},
-      {"????", "abc", false},
-      {"**", "", true},
-      {"", "", true},
-      {"", "a", false},
-      // The seven code-page-437 pairs fold; other high bytes match only themselves.
-      {"\x84\x94\x81\x82\xA4\x86\x87", "\x8E\x99\x9A\x90\xA5\x8F\x80", true},
-      {"\x8E", "\x84", true},
-      {"\xE1", "\xE1", true},
-      {"\xE1", "\xE2", false},
-      {"[", "{", false},
-  };
-  for (const MatchCase& c : cases) {
-    SCOPED_TRACE("pattern '" + c.pattern + "', name '" + c.name + "'");
-    EXPECT_EQ(matchesDosPattern(c.pattern, c.name), c.matches);
-  }
-}
-
 TEST(DosPathTest, TellsWildcardsAndDotParts) {
   EXPECT_TRUE(hasWildcard("*.ctl"));
   EXPECT_TRUE(hasWildcard("zib?"));

@@ -13,12 +13,10 @@ void Screen::clear() {
   pendingLength_ = 0;  // every cell is overwritten
   cells_.fill(' ');
   cursor_ = Cursor{1, 1};
-  ++revision_;
 }
 
 void Screen::moveTo(Cursor position) {
   cursor_ = position;
-  ++revision_;
 }
 
 void Screen::scrollUp() {
@@ -34,7 +32,6 @@ void Screen::lineEnd() {
   } else {
     ++cursor_.row;
   }
-  ++revision_;
 }
 
 void Screen::put(unsigned char byte) {
@@ -63,7 +60,6 @@ void Screen::printText(std::string_view bytes) {
     put(static_cast<unsigned char>(bytes[room]));
     bytes.remove_prefix(room + 1);
   }
-  ++revision_;
 }
 
 void Screen::printNumber(double value) {
@@ -91,7 +87,6 @@ void Screen::printItemAtOtherwise(Cursor position, std::string_view item) {
   pendingLength_ = item.size();
   pendingAt_ = position;
   cursor_ = Cursor{position.row, position.column + static_cast<int>(item.size())};
-  ++revision_;
 }
 
 void Screen::writePending() const {

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,7 +47,6 @@ class Screen {
     if (pendingLength_ != 0 && item.size() == pendingLength_ && position == pendingAt_) {
       std::copy(item.begin(), item.end(), pending_);
       cursor_ = Cursor{position.row, position.column + static_cast<int>(item.size())};
-      ++revision_;
       return;
     }
     printItemAtOtherwise(position, item);
@@ -61,8 +59,6 @@ class Screen {
   }
   // The 80 bytes of a row.
   std::string_view row(int row) const;
-  // Counts every change of a cell or the cursor, so a front end can tell when to redraw.
-  std::uint64_t revision() const { return revision_; }
 
   // Only the cells and the cursor make up what is seen.
   bool operator==(const Screen& other) const {
@@ -86,7 +82,6 @@ class Screen {
 
   mutable std::array<unsigned char, kScreenRows * kScreenColumns> cells_;
   Cursor cursor_;
-  std::uint64_t revision_ = 0;
   // An item printed at pendingAt_ whose cells are not written yet; the cursor is already after it.
   mutable std::size_t pendingLength_ = 0;
   Cursor pendingAt_;
