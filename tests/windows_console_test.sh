@@ -2,7 +2,7 @@
 # zedoruru.exe on a real console: wine's console in a tmux pane of 80x25, driven by keys. The
 # first prompt must be the headless run's first snapshot, row for row; Continue must lead to the
 # next prompt; after Stop the final screen must stay, whole, above the shell's next line; Ctrl+C
-# at the prompt ends the run with the next key; a larger or smaller window is fitted.
+# at the prompt ends the run at once; a larger or smaller window is fitted.
 #   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
 export LC_ALL=C.UTF-8  # characters, not bytes, for the cut of a row
@@ -82,14 +82,11 @@ expect_final() {
 tmux -L "$socket" send-keys s
 expect_final "$(sed '23s/$/ S/' <<<"$second")" "after Stop"
 
-# Ctrl+C at the prompt ends the run with the next key, as on POSIX hosts, with no message.
+# Ctrl+C at the prompt ends the run at once, as on POSIX hosts, with no message.
 start
 expect_screen "$first" "first prompt, again"
 tmux -L "$socket" send-keys C-c
-sleep 0.3  # nothing may show that the break has come in
-expect_screen "$first" "after Ctrl+C"
-tmux -L "$socket" send-keys c
-expect_final "$(printf '%s' "$first")" "the key after Ctrl+C"
+expect_final "$(printf '%s' "$first")" "after Ctrl+C"
 
 # A larger window shows the screen at its top left, the rest blank; a smaller one what fits,
 # above a notice on its last row.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/ending_request.h"
 #include "winconsole/console_keys.h"
 
 namespace zovida {
@@ -41,6 +42,7 @@ std::optional<Key> ConsoleKeyboard::poll() {
 
 std::optional<Key> ConsoleKeyboard::wait() {
   while (keys_.empty()) {
+    if (endingRequested()) return std::nullopt;
     const DWORD waited = WaitForSingleObject(session_.input(), kWindowCheckMs);
     if (waited == WAIT_TIMEOUT) {
       session_.followWindow();

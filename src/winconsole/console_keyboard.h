@@ -3,8 +3,9 @@
 // taking a key), so polling between lines costs next to nothing; keys wait meanwhile, in order.
 // wait() sleeps on the console's input. A change of the window's size redraws the screen: the
 // console tells of some (a size event), the others a look at the window every 200 ms finds.
-// Ctrl+C and Ctrl+Break never arrive here: main's control handler sets the break flag, which the
-// console honours when the next key arrives, as on POSIX hosts.
+// Ctrl+C and Ctrl+Break never arrive here: main's control handler sets the break flag; a wait
+// gives up within those 200 ms once it is set, so the console ends the run at once, as on POSIX
+// hosts.
 #pragma once
 
 #include <deque>
