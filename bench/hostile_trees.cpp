@@ -51,14 +51,12 @@ void print(const char* what, const bench::Measure& m) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s ZEDORURU ZEDORURU-LINT [WORK-FOLDER]\n", argv[0]);
-    return 2;
-  }
-  const std::string checker = fs::absolute(argv[1]).string();
-  const std::string lint = fs::absolute(argv[2]).string();
-  const fs::path folder =
-      argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / "zovida-hostile";
+  const std::optional<bench::Arguments> arguments =
+      bench::argumentsOf(argc, argv, "zovida-hostile");
+  if (!arguments) return 2;
+  const std::string& checker = arguments->checker;
+  const std::string& lint = arguments->lint;
+  const fs::path& folder = arguments->folder;
   fs::create_directories(folder / "BIG" / "SUB");
   for (long i = 0; i < kEntries; ++i) {
     ::close(::open((folder / "BIG" / entryName(i)).c_str(), O_WRONLY | O_CREAT, 0644));

@@ -1,5 +1,6 @@
 // Timing a program run by the benchmarks: one run in a folder with a file as its standard input
-// and its output thrown away, its time, peak memory and exit code; the best of a few runs.
+// and its output thrown away, its time, peak memory and exit code; the best of a few runs. Also
+// the command line every benchmark program takes.
 #pragma once
 
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,24 @@ inline Measure best(const std::vector<std::string>& argv, const std::filesystem:
     result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
   }
   return result;
+}
+
+// The programs measured and the work folder, from "ZEDORURU ZEDORURU-LINT [WORK-FOLDER]";
+// the folder defaults to defaultFolder in the temporary folder. Says the usage when too few.
+struct Arguments {
+  std::string checker;
+  std::string lint;
+  std::filesystem::path folder;
+};
+inline std::optional<Arguments> argumentsOf(int argc, char** argv, const char* defaultFolder) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s ZEDORURU ZEDORURU-LINT [WORK-FOLDER]\n", argv[0]);
+    return std::nullopt;
+  }
+  return Arguments{std::filesystem::absolute(argv[1]).string(),
+                   std::filesystem::absolute(argv[2]).string(),
+                   argc > 3 ? std::filesystem::path(argv[3])
+                            : std::filesystem::temp_directory_path() / defaultFolder};
 }
 
 }  // namespace bench

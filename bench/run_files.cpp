@@ -154,13 +154,11 @@ BeyondStartUp timeBeyondStartUp(const std::string& program, const std::string& f
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s ZEDORURU ZEDORURU-LINT [WORK-FOLDER]\n", argv[0]);
-    return 2;
-  }
-  const std::string checker = fs::absolute(argv[1]).string();
-  const std::string lint = fs::absolute(argv[2]).string();
-  const fs::path folder = argc > 3 ? fs::path(argv[3]) : fs::temp_directory_path() / "zovida-bench";
+  const std::optional<bench::Arguments> arguments = bench::argumentsOf(argc, argv, "zovida-bench");
+  if (!arguments) return 2;
+  const std::string& checker = arguments->checker;
+  const std::string& lint = arguments->lint;
+  const fs::path& folder = arguments->folder;
   fs::create_directories(folder / "TEMP");
   fs::create_directories(folder / "TEXT");
   std::ofstream(folder / "TEXT" / "WELCOME.TXT") << "Welcome\r\n";
