@@ -1,7 +1,5 @@
 #include "checks/msgarea.h"
 
-#include <algorithm>
-
 #include "base/byte_search.h"
 #include "base/text.h"
 #include "checks/line_report.h"
@@ -33,8 +31,8 @@ long tagPosition(const Line& line, std::string_view tag) {
 std::string_view boardNameOf(std::string_view field) {
   std::string_view name = field;
   if (!name.empty() && name.front() == kQuote) name = name.substr(1, name.size() - 2);
-  return name.substr(
-      0, static_cast<std::size_t>(std::find(name.begin(), name.end(), '/') - name.begin()));
+  const char* const end = name.data() + name.size();
+  return between(name.data(), findByte(name.data(), end, '/'));
 }
 
 // The place of the first non-blank after the trailing field (a quoted text, or a word), or npos.
