@@ -50,7 +50,7 @@ class Console {
  private:
   // Inline: one flag read for every output, once or more for every line.
   void beforeOutput() {
-    if (endingRequested()) honourEndingRequest();
+    if (endingRequested()) [[unlikely]] honourEndingRequest();
   }
   void afterOutput() { display_.changed(screen_); }
 

@@ -33,7 +33,7 @@ class CountingNumberItem {
   // Advances to the next whole number and returns its number item (valid until the next call).
   // Inline: for nine values in ten, one byte is added to.
   const ShortItem& next() {
-    if (++value_ < nextStep_) {
+    if (++value_ < nextStep_) [[likely]] {
       ++item_.bytes[bumped_];
       return item_;
     }

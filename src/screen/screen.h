@@ -52,7 +52,7 @@ class Screen {
     // Inline for the usual case: the counter again at its place, as long as the pending one. With
     // nothing pending, an empty item there is the move alone, which this is too (afterPending_ is
     // then pendingAt_).
-    if (item.length == pending_.length && position == pendingAt_) {
+    if (item.length == pending_.length && position == pendingAt_) [[likely]] {
       pending_.bytes = item.bytes;
       cursor_ = afterPending_;
       return;
