@@ -14,7 +14,9 @@
 // bits, are kept in side maps.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +48,24 @@ class AreaTable {
   }
 
   std::size_t distinctValues() const { return used_ + denseUsed_; }
+
+  // Sets number to the value of plain digits short enough that their key is an inline one (at
+  // most nine significant digits and a one-digit exponent); false for any other text. For these
+  // the general key would only be decoded back into this value.
+  static bool shortPlainNumber(std::string_view text, std::uint64_t& number) {
+    constexpr std::size_t kMaxDigits = 9;
+    const std::size_t size = text.size();
+    if (size - 1 >= kMaxDigits) return false;  // empty, or too long
+    if (std::endian::native == std::endian::little && size <= 8) {
+      return eightDigits(text, number);
+    }
+    number = 0;
+    for (char c : text) {
+      if (c < '0' || c > '9') return false;
+      number = number * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    return true;
+  }
   // Bytes held by the table's own storage.
   std::size_t bytesHeld() const;
 
@@ -60,17 +80,34 @@ class AreaTable {
 
   static constexpr std::uint32_t kLineAside = 0xFFFFFFFF;
 
-  // Sets number to the value of plain digits short enough that their key is an inline one (at
-  // most nine significant digits and a one-digit exponent); false for any other text. For these
-  // the general key would only be decoded back into this value.
-  static bool shortPlainNumber(std::string_view text, std::uint64_t& number) {
-    constexpr std::size_t kMaxDigits = 9;
-    if (text.empty() || text.size() > kMaxDigits) return false;
-    number = 0;
-    for (char c : text) {
-      if (c < '0' || c > '9') return false;
-      number = number * 10 + static_cast<std::uint64_t>(c - '0');
+  // shortPlainNumber of 1 to 8 bytes, on a little-endian host: the bytes as one word, checked and
+  // combined eight at a time (no loop, no branch per digit).
+  static bool eightDigits(std::string_view text, std::uint64_t& number) {
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    const auto load32 = [](const char* from) {
+      std::uint32_t word;
+      std::memcpy(&word, from, sizeof word);
+      return std::uint64_t{word};
+    };
+    std::uint64_t word;  // the bytes in order from the lowest, zero beyond them
+    if (size >= 4) {
+      word = load32(bytes) | load32(bytes + size - 4) << (8 * (size - 4));  // overlapping
+    } else {
+      word = static_cast<unsigned char>(bytes[0]);
+      for (std::size_t i = 1; i < size; ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
     }
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    const std::uint64_t used = ~std::uint64_t{0} >> (8 * (8 - size));
+    const std::uint64_t digits = (word ^ (kOnes * '0')) & used;  // '0'..'9' become 0..9
+    // A byte of 10 or more gets its high bit from the sum or has it already.
+    if ((((digits + kOnes * (0x80 - 10)) | digits) & used & (kOnes * 0x80)) != 0) return false;
+    // The first digit is the most significant: moved up, the empty bytes below are leading zeros.
+    std::uint64_t value = digits << (8 * (8 - size));
+    value = (value * 10 + (value >> 8)) & 0x00FF00FF00FF00FFULL;
+    value = (value * 100 + (value >> 16)) & 0x0000FFFF0000FFFFULL;
+    number = (value * 10000 + (value >> 32)) & 0xFFFFFFFFULL;
     return true;
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -128,6 +129,38 @@ TEST(AreaTable, AgreesWithAPlainMapOfKeys) {
     lines.push_back(line);
   }
   EXPECT_EQ(table.distinctValues(), linesOfKey.size());
+}
+
+// The plain rule: one to nine bytes, every one a digit, and their decimal value.
+bool plainDigits(std::string_view text, std::uint64_t& number) {
+  if (text.empty() || text.size() > 9) return false;
+  number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return true;
+}
+
+TEST(AreaTable, ShortPlainNumbersFollowTheDigitRule) {
+  std::mt19937 random(23);
+  // Beside the digits, the bytes next to them and the digits with their high bit set: what a
+  // word-wide test could mistake for a digit.
+  const std::string_view others("/:\xb0\xb9\x8a\xfa\x00 A", 9);
+  for (int i = 0; i < 100000; ++i) {
+    std::string text(random() % 11, '0');
+    for (char& c : text) {
+      c = random() % 8 != 0 ? static_cast<char>('0' + random() % 10)
+                            : others[random() % others.size()];
+    }
+    std::uint64_t fast = 0;
+    std::uint64_t plain = 0;
+    const bool isPlain = plainDigits(text, plain);
+    ASSERT_EQ(AreaTable::shortPlainNumber(text, fast), isPlain) << text;
+    if (isPlain) {
+      ASSERT_EQ(fast, plain) << text;
+    }
+  }
 }
 
 }  // namespace

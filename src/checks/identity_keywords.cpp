@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/byte_search.h"
 #include "base/text.h"
 #include "checks/line_report.h"
 
@@ -14,9 +15,11 @@ constexpr std::size_t kLongestSysId = 8;
 // the line holds no blank. Never empty, since the normalized line has no trailing blanks.
 std::optional<std::string_view> parameterValue(const Line& line) {
   const std::string_view normalized = line.normalized();
-  const std::size_t blank = normalized.find(kBlank);
-  if (blank == std::string_view::npos) return std::nullopt;
-  return trimLeadingBlanks(normalized.substr(blank + 1));
+  const char* const end = normalized.data() + normalized.size();
+  const char* const blank = findByte(normalized.data(), end, kBlank);
+  if (blank == end) return std::nullopt;
+  const char* const value = skipBlanks(blank, end);
+  return std::string_view(value, static_cast<std::size_t>(end - value));
 }
 
 // REQUIRES: part views line's normalized line.
@@ -65,7 +68,10 @@ void checkNamedFileLine(CheckContext& context, const Line& line, std::string_vie
 // Only the first word names the file; what follows it is not looked at.
 void checkNewFilesLine(CheckContext& context, const Line& line) {
   if (const auto value = parameterValue(line)) {
-    requireEntry(context, line, "File ", value->substr(0, value->find(kBlank)),
+    const char* const end = value->data() + value->size();
+    const char* const blank = findByte(value->data(), end, kBlank);
+    requireEntry(context, line, "File ",
+                 value->substr(0, static_cast<std::size_t>(blank - value->data())),
                  LookupKind::kOrdinaryFilesOnly);
   }
 }

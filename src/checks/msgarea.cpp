@@ -1,7 +1,6 @@
 #include "checks/msgarea.h"
 
-#include <algorithm>
-
+#include "base/byte_search.h"
 #include "base/text.h"
 #include "checks/line_report.h"
 
@@ -12,45 +11,9 @@ constexpr std::size_t kTagLimit = 12;
 constexpr std::size_t kBoardNameLimit = 25;
 constexpr char kQuote = '"';
 
-// The remainder of the line not yet taken apart: a view into the raw line.
-class Remainder {
- public:
-  explicit Remainder(std::string_view rawLine) : rawLine_(rawLine), rest_(rawLine) {
-    dropLeadingBlanks();
-  }
-
-  std::string_view text() const { return rest_; }
-  // 1-based column in the raw line where the remainder begins.
-  long column() const { return columnOf(rest_); }
-  long columnOf(std::string_view part) const {
-    return static_cast<long>(part.data() - rawLine_.data()) + 1;
-  }
-
-  // The text up to and including the first blank; empty when there is no blank.
-  std::string_view wordPiece() const {
-    const auto blank = rest_.find(kBlank);
-    return blank == std::string_view::npos ? std::string_view{} : rest_.substr(0, blank + 1);
-  }
-  // The word piece without its blank.
-  std::string_view word() const {
-    const std::string_view piece = wordPiece();
-    return piece.substr(0, piece.empty() ? 0 : piece.size() - 1);
-  }
-  // Deletes field's length from the front, then the blanks that lead what is left.
-  void take(std::string_view field) {
-    rest_.remove_prefix(field.size());
-    dropLeadingBlanks();
-  }
-
- private:
-  // Keeps the view's place in the raw line even when nothing is left.
-  void dropLeadingBlanks() {
-    rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlank), rest_.size()));
-  }
-
-  std::string_view rawLine_;
-  std::string_view rest_;
-};
+std::string_view between(const char* first, const char* last) {
+  return {first, static_cast<std::size_t>(last - first)};
+}
 
 // The 1-based position of the upper-cased tag's first occurrence in the upper-cased raw line.
 // Both are already in the normalized line, which is the upper-cased raw line without its
@@ -64,22 +27,12 @@ long tagPosition(const Line& line, std::string_view tag) {
   return static_cast<long>(normalized.find(upperTag) + leadingBlanks) + 1;
 }
 
-// The message base field: a quoted text through its closing quote, or else the word piece
-// (an opening quote without a closing one included).
-std::string_view messageBaseField(const Remainder& remainder) {
-  const std::string_view rest = remainder.text();
-  if (!rest.empty() && rest.front() == kQuote) {
-    const auto closing = rest.find(kQuote, 1);
-    if (closing != std::string_view::npos) return rest.substr(0, closing + 1);
-  }
-  return remainder.wordPiece();
-}
-
 // The board name: the text between the quotes (an unquoted field as it is), up to a "/".
 std::string_view boardNameOf(std::string_view field) {
   std::string_view name = field;
   if (!name.empty() && name.front() == kQuote) name = name.substr(1, name.size() - 2);
-  return name.substr(0, name.find('/'));
+  const char* const end = name.data() + name.size();
+  return between(name.data(), findByte(name.data(), end, '/'));
 }
 
 // The place of the first non-blank after the trailing field (a quoted text, or a word), or npos.
@@ -98,61 +51,90 @@ std::string_view trimQuotes(std::string_view name) {
 
 }  // namespace
 
+MsgAreaFields splitMsgAreaLine(std::string_view rawLine) {
+  const char* const begin = rawLine.data();
+  const char* const end = begin + rawLine.size();
+  auto column = [begin](const char* p) { return static_cast<long>(p - begin) + 1; };
+  // A word ended by a blank is taken with the blanks after it; a word that reaches the end of
+  // the line is no field, and nothing is taken.
+  auto word = [end](const char*& p) {
+    const char* const blank = findByte(p, end, kBlank);
+    if (blank == end) return between(p, p);
+    const std::string_view taken = between(p, blank);
+    p = skipBlanks(blank, end);
+    return taken;
+  };
+
+  MsgAreaFields fields;
+  const char* p = skipBlanks(begin, end);
+  word(p);  // the keyword field
+  fields.areaColumn = column(p);
+  fields.areaNumber = word(p);
+  fields.tag = word(p);
+  fields.baseColumn = column(p);
+  const char* const closing = p != end && *p == kQuote ? findByte(p + 1, end, kQuote) : end;
+  if (closing != end) {
+    fields.baseField = between(p, closing + 1);
+    p = skipBlanks(closing + 1, end);
+  } else {
+    const char* const blank = findByte(p, end, kBlank);
+    fields.baseField = blank == end ? between(p, p) : between(p, blank + 1);
+    p = skipBlanks(p + fields.baseField.size(), end);
+  }
+  fields.rest = between(p, end);
+  return fields;
+}
+
 void checkMsgAreaLine(CheckContext& context, const Line& line) {
-  const std::string_view rawLine = line.raw();
   auto report = [&](ReportKind kind, long column) { return lineReport(line, kind, column); };
+  auto columnOf = [raw = line.raw()](std::string_view part) {
+    return static_cast<long>(part.data() - raw.data()) + 1;
+  };
+  const MsgAreaFields fields = splitMsgAreaLine(line.raw());
 
-  Remainder remainder(rawLine);
-  remainder.take(remainder.wordPiece());
-
-  const std::string_view areaNumber = remainder.word();
-  const long areaColumn = remainder.column();
-  remainder.take(areaNumber);
+  const std::string_view areaNumber = fields.areaNumber;
   if (areaNumber.empty())
-    context.reporter.report(report(ReportKind::kMissingAreaNumber, areaColumn));
+    context.reporter.report(report(ReportKind::kMissingAreaNumber, fields.areaColumn));
 
   if (const EarlierLines earlier = context.areaTable.hold(areaNumber, line.number);
       earlier.first != 0) {
-    Report r = report(ReportKind::kDuplicateAreaNumber, areaColumn);
+    Report r = report(ReportKind::kDuplicateAreaNumber, fields.areaColumn);
     r.value = areaNumber;
     r.earlierLine = earlier.first;
     r.moreEarlierLines = earlier.more;
     context.reporter.report(r);
   }
 
-  const std::string_view tag = remainder.word();
+  const std::string_view tag = fields.tag;
   if (tag.size() > kTagLimit) {
     // The echo line's blank and 12 characters of the tag put the caret under its 13th.
     const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(line, tag);
     context.reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
   }
-  remainder.take(tag);
 
-  const std::string_view baseField = messageBaseField(remainder);
+  const std::string_view baseField = fields.baseField;
   if (baseField.empty() || baseField.front() != kQuote) {
-    context.reporter.report(report(ReportKind::kUnquotedMessageBase, remainder.column()));
+    context.reporter.report(report(ReportKind::kUnquotedMessageBase, fields.baseColumn));
   }
-  remainder.take(baseField);
 
   const std::string_view boardName = boardNameOf(baseField);
   if (!boardName.empty() && !context.hostBoards.holds(boardName)) {
-    Report r = report(ReportKind::kBoardNotFound, remainder.columnOf(boardName));
+    Report r = report(ReportKind::kBoardNotFound, columnOf(boardName));
     r.value = boardName;
     context.reporter.report(r);
   }
 
-  const std::string_view rest = remainder.text();
+  const std::string_view rest = fields.rest;
   if (!rest.empty()) {
     const std::size_t surplus = surplusAfterTrailingField(rest);
     if (surplus != std::string_view::npos) {
-      context.reporter.report(
-          report(ReportKind::kSurplusText, remainder.columnOf(rest.substr(surplus))));
+      context.reporter.report(report(ReportKind::kSurplusText, columnOf(rest.substr(surplus))));
     }
   }
 
   const std::string_view trimmedName = trimQuotes(boardName);
   if (trimmedName.size() > kBoardNameLimit) {
-    Report r = report(ReportKind::kLongBoardName, remainder.columnOf(boardName));
+    Report r = report(ReportKind::kLongBoardName, columnOf(boardName));
     r.count = static_cast<long>(trimmedName.size());
     context.reporter.report(r);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,72 @@ TEST(MsgAreaLine, NoCapOnTheAreaTable) {
   lines += "MSGAREA 1650 T \"General\"\r\n";
   EXPECT_EQ(reportsOf(lines),
             (std::vector<KeptReport>{duplicate(1600, "3", {3}), duplicate(1701, "1650", {1650})}));
+}
+
+// The steps of taking a MSGAREA line apart as plainly stated: each field taken from the front of
+// what is left, then the blanks that lead what remains.
+MsgAreaFields plainSplit(std::string_view rawLine) {
+  std::string_view rest = rawLine;
+  auto column = [&](std::string_view part) {
+    return static_cast<long>(part.data() - rawLine.data()) + 1;
+  };
+  auto take = [&](std::size_t size) {
+    rest.remove_prefix(size);
+    rest = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+  };
+  auto wordPiece = [&] {
+    const std::size_t blank = rest.find(' ');
+    return blank == std::string_view::npos ? std::string_view{} : rest.substr(0, blank + 1);
+  };
+  auto word = [&] {
+    const std::string_view piece = wordPiece();
+    return piece.substr(0, piece.empty() ? 0 : piece.size() - 1);
+  };
+  MsgAreaFields fields;
+  take(0);
+  take(wordPiece().size());
+  fields.areaColumn = column(rest);
+  fields.areaNumber = word();
+  take(fields.areaNumber.size());
+  fields.tag = word();
+  take(fields.tag.size());
+  fields.baseColumn = column(rest);
+  const std::size_t closing = rest.starts_with('"') ? rest.find('"', 1) : std::string_view::npos;
+  fields.baseField = closing != std::string_view::npos ? rest.substr(0, closing + 1) : wordPiece();
+  take(fields.baseField.size());
+  fields.rest = rest;
+  return fields;
+}
+
+// Views compare by their text and, when not empty, their place in the line.
+std::string placed(std::string_view part, std::string_view line) {
+  if (part.empty()) return "(empty)";
+  return std::to_string(part.data() - line.data()) + ":" + std::string(part);
+}
+
+TEST(MsgAreaLine, SplitAgreesWithThePlainSteps) {
+  std::mt19937 random(29);
+  // Blanks and quotes thick enough that fields are often empty, unclosed or run to the end, and
+  // lines long enough to cross the eight-byte steps of the search; 0xA0 is a blank but for its
+  // high bit.
+  const std::string_view alphabet = "  \"\"MSGAREA19xa/\xfe\xa0";
+  for (int i = 0; i < 20000; ++i) {
+    std::string line(std::uniform_int_distribution<std::size_t>(0, 40)(random), ' ');
+    for (char& c : line) {
+      c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+    }
+    if (i % 2 == 0) line = "MSGAREA " + line;
+    const MsgAreaFields fast = splitMsgAreaLine(line);
+    const MsgAreaFields plain = plainSplit(line);
+    SCOPED_TRACE('"' + line + '"');
+    EXPECT_EQ(fast.areaColumn, plain.areaColumn);
+    EXPECT_EQ(placed(fast.areaNumber, line), placed(plain.areaNumber, line));
+    EXPECT_EQ(placed(fast.tag, line), placed(plain.tag, line));
+    EXPECT_EQ(fast.baseColumn, plain.baseColumn);
+    EXPECT_EQ(placed(fast.baseField, line), placed(plain.baseField, line));
+    EXPECT_EQ(placed(fast.rest, line), placed(plain.rest, line));
+    EXPECT_EQ(fast.rest.data(), plain.rest.data());
+  }
 }
 
 }  // namespace

@@ -4,13 +4,35 @@
 
 namespace zovida {
 
+namespace {
+template <typename Word>
+Word load(const char* bytes) {
+  Word word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+}  // namespace
+
 HostBoardList::PackedName HostBoardList::pack(std::string_view name) {
-  char bytes[kHostBoardNameSize] = {};
-  name.copy(bytes, kHostBoardNameSize);  // not memcpy: an empty view may have no data at all
+  // Two loads of fixed size that together cover every byte (overlapping where the name is
+  // shorter than both), so names of one length pack alike iff they are equal; no copy of a
+  // variable size, which every MSGAREA line would pay for as a call.
+  const char* const bytes = name.data();
+  const std::size_t size = name.size();
   PackedName packed;
-  std::memcpy(&packed.high, bytes, sizeof packed.high);
-  std::memcpy(&packed.low, bytes + sizeof packed.high, sizeof packed.low);
-  packed.length = name.size();
+  packed.length = size;
+  if (size >= 8) {
+    packed.high = load<std::uint64_t>(bytes);
+    packed.low = load<std::uint64_t>(bytes + size - 8);
+  } else if (size >= 4) {
+    packed.high = load<std::uint32_t>(bytes);
+    packed.low = load<std::uint32_t>(bytes + size - 4);
+  } else if (size > 0) {
+    const auto byte = [&](std::size_t i) {
+      return std::uint64_t{static_cast<unsigned char>(bytes[i])};
+    };
+    packed.high = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+  }
   return packed;
 }
 
