@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_words.h"
 #include "base/text.h"
 
 namespace zovida {
@@ -31,12 +32,6 @@ class Line {
     while (blanks < raw.size() && raw[blanks] == kBlank) ++blanks;
     unindented_ = raw.substr(blanks);
     headSize_ = std::min(unindented_.size(), kHeadBytes);
-    // A copy of a fixed size is two loads; most lines are longer than the head.
-    if (headSize_ == kHeadBytes) {
-      std::memcpy(head_.data(), unindented_.data(), kHeadBytes);
-    } else {
-      std::memcpy(head_.data(), unindented_.data(), headSize_);
-    }
     upperCaseHead();
     made_ = false;
   }
@@ -57,17 +52,15 @@ class Line {
   long number = 0;  // 1-based; empty and comment lines count too
 
  private:
-  // All kHeadBytes bytes of head_ as two words: beyond headSize_ they are left from earlier lines.
+  // In two words while the head is plain ASCII (beyond headSize_, head_ holds anything).
   void upperCaseHead() {
-    std::uint64_t words[2];
-    std::memcpy(words, head_.data(), kHeadBytes);
+    auto words = sixteenBytesAsWords(unindented_.data(), headSize_);
     if (((words[0] | words[1]) & kHighBitOfEachByte) != 0) {
-      upperCaseInto(std::string_view(head_.data(), kHeadBytes), head_.data());
+      upperCaseInto(unindented_.substr(0, headSize_), head_.data());
       return;
     }
-    words[0] = upperCaseAsciiWord(words[0]);
-    words[1] = upperCaseAsciiWord(words[1]);
-    std::memcpy(head_.data(), words, kHeadBytes);
+    words = {upperCaseAsciiWord(words[0]), upperCaseAsciiWord(words[1])};
+    std::memcpy(head_.data(), words.data(), kHeadBytes);
   }
 
   void makeNormalized() const {
@@ -84,7 +77,7 @@ class Line {
 
   std::string_view raw_;
   std::string_view unindented_;
-  static_assert(kHeadBytes == 2 * sizeof(std::uint64_t));
+  static_assert(kHeadBytes == 16);
   std::array<char, kHeadBytes> head_{};
   std::size_t headSize_ = 0;
   mutable std::string normalized_;  // the normalized line when longer than the head
