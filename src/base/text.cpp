@@ -33,22 +33,16 @@ void upperCaseInto(std::string_view text, char* target) {
   const char* source = text.data();
   const std::size_t size = text.size();
   std::size_t i = 0;
-  // Eight bytes at a time while they are plain ASCII: every line of the file passes here.
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   for (; i + 8 <= size; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, source + i, 8);
-    if ((word & kHighBits) != 0) {
+    if ((word & kHighBitOfEachByte) != 0) {
       for (std::size_t j = i; j < i + 8; ++j) {
         target[j] = static_cast<char>(kUpper[static_cast<unsigned char>(source[j])]);
       }
       continue;
     }
-    // A byte's high bit becomes set where it is at least 'a', and again where it is beyond 'z'.
-    const std::uint64_t atLeastA = word + kOnes * (0x80 - 'a');
-    const std::uint64_t beyondZ = word + kOnes * (0x80 - 'z' - 1);
-    word -= ((atLeastA & ~beyondZ) & kHighBits) >> 2;  // 0x80 >> 2 is the case bit 0x20
+    word = upperCaseAsciiWord(word);
     std::memcpy(target + i, &word, 8);
   }
   for (; i < size; ++i)

@@ -4,6 +4,7 @@
 // their capitals and leaves every other byte unchanged. No locale is involved.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,18 @@ inline std::string_view trimBlanks(std::string_view text) {
   return trimTrailingBlanks(trimLeadingBlanks(text));
 }
 
-// Writes text upper-cased to target, which has room for text.size() bytes.
+// Writes text upper-cased to target, which has room for text.size() bytes (and may be text's own).
 void upperCaseInto(std::string_view text, char* target);
+
+// Eight bytes at a time, in the order they lie in memory, while they are plain ASCII.
+inline constexpr std::uint64_t kHighBitOfEachByte = 0x8080808080808080ULL;
+// REQUIRES: (word & kHighBitOfEachByte) == 0. The eight bytes of word upper-cased.
+inline std::uint64_t upperCaseAsciiWord(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  // A byte's high bit becomes set where it is at least 'a', and again where it is beyond 'z'.
+  const std::uint64_t atLeastA = word + kOnes * (0x80 - 'a');
+  const std::uint64_t beyondZ = word + kOnes * (0x80 - 'z' - 1);
+  return word - (((atLeastA & ~beyondZ) & kHighBitOfEachByte) >> 2);  // 0x80 >> 2: the case bit
+}
 
 }  // namespace zovida

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,7 +31,13 @@ class Line {
     while (blanks < raw.size() && raw[blanks] == kBlank) ++blanks;
     unindented_ = raw.substr(blanks);
     headSize_ = std::min(unindented_.size(), kHeadBytes);
-    upperCaseInto(unindented_.substr(0, headSize_), head_.data());
+    // A copy of a fixed size is two loads; most lines are longer than the head.
+    if (headSize_ == kHeadBytes) {
+      std::memcpy(head_.data(), unindented_.data(), kHeadBytes);
+    } else {
+      std::memcpy(head_.data(), unindented_.data(), headSize_);
+    }
+    upperCaseHead();
     made_ = false;
   }
 
@@ -37,13 +45,9 @@ class Line {
   std::string_view raw() const { return raw_; }
   // The raw line trimmed of blanks and upper-cased.
   std::string_view normalized() const {
-    if (!made_) {
-      const std::string_view trimmed = trimTrailingBlanks(unindented_);
-      normalized_.resize(trimmed.size());
-      upperCaseInto(trimmed, normalized_.data());
-      made_ = true;
-    }
-    return normalized_;
+    if (!made_) makeNormalized();
+    // No longer than the head, it is the head's start.
+    return {normalizedSize_ <= kHeadBytes ? head_.data() : normalized_.data(), normalizedSize_};
   }
   // The first kHeadBytes bytes of the line after its leading blanks, upper-cased: the normalized
   // line's, but for the blanks that may end a shorter line. A word without blanks (a keyword, or
@@ -53,11 +57,38 @@ class Line {
   long number = 0;  // 1-based; empty and comment lines count too
 
  private:
+  // All kHeadBytes bytes of head_ as two words: beyond headSize_ they are left from earlier lines.
+  void upperCaseHead() {
+    std::uint64_t words[2];
+    std::memcpy(words, head_.data(), kHeadBytes);
+    if (((words[0] | words[1]) & kHighBitOfEachByte) != 0) {
+      upperCaseInto(std::string_view(head_.data(), kHeadBytes), head_.data());
+      return;
+    }
+    words[0] = upperCaseAsciiWord(words[0]);
+    words[1] = upperCaseAsciiWord(words[1]);
+    std::memcpy(head_.data(), words, kHeadBytes);
+  }
+
+  void makeNormalized() const {
+    std::size_t size = unindented_.size();
+    while (size > 0 && unindented_[size - 1] == kBlank) --size;
+    normalizedSize_ = size;
+    made_ = true;
+    if (size <= kHeadBytes) return;
+    if (normalized_.size() < size) normalized_.resize(size);  // kept: lines are much alike
+    std::memcpy(normalized_.data(), head_.data(), kHeadBytes);
+    upperCaseInto(unindented_.substr(kHeadBytes, size - kHeadBytes),
+                  normalized_.data() + kHeadBytes);
+  }
+
   std::string_view raw_;
   std::string_view unindented_;
+  static_assert(kHeadBytes == 2 * sizeof(std::uint64_t));
   std::array<char, kHeadBytes> head_{};
   std::size_t headSize_ = 0;
-  mutable std::string normalized_;
+  mutable std::string normalized_;  // the normalized line when longer than the head
+  mutable std::size_t normalizedSize_ = 0;
   mutable bool made_ = false;
 };
 

@@ -14,11 +14,9 @@ void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserve
   while (!reader.atEnd()) {
     ++line_.number;  // first: a line that runs out of memory while it is read is named right
     const std::span<char> raw = reader.readLine();
-    const std::string_view text(raw.data(), raw.size());
     // In the reader's buffer itself, so the raw line is never copied.
-    if (text.find(kTab) != std::string_view::npos)
-      std::replace(raw.begin(), raw.end(), kTab, kBlank);
-    line_.read(text);
+    if (reader.lineHeldTab()) std::replace(raw.begin(), raw.end(), kTab, kBlank);
+    line_.read(std::string_view(raw.data(), raw.size()));
     observer.lineRead(line_);
     const std::string_view head = line_.keywordHead();
     if (!head.empty() && head.front() == ';') continue;

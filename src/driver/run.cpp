@@ -102,8 +102,7 @@ void Run::loadHostBoardList() {
 }
 
 bool Run::escapePressed() {
-  const auto key = console_.pollKey();
-  return key && *key == Key::plain(kEscape);
+  return console_.pollKey() == Key::plain(kEscape);
 }
 
 void Run::lineRead(const Line&) { console_.printItemAt(savedCursor_, progressCounter_.next()); }

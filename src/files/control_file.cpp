@@ -1,25 +1,31 @@
 #include "files/control_file.h"
 
-#include <cstring>
-
 namespace zovida {
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
-constexpr char kCr = 13;
-constexpr char kLf = 10;
 }  // namespace
 
 ControlFileReader::ControlFileReader(std::unique_ptr<ByteStream> stream)
-    : stream_(std::move(stream)), buffer_(new char[kChunk]), capacity_(kChunk) {}
+    : stream_(std::move(stream)), buffer_(new char[kChunk + kPadding]), capacity_(kChunk) {}
+
+void ControlFileReader::padEnd() {
+  buffer_[end_] = kCr;
+  std::memset(buffer_.get() + end_ + 1, 0, kPadding - 1);
+}
 
 void ControlFileReader::grow() {
   // By half again and left uninitialised: a line longer than the buffer costs its length and at
   // most half as much again, and only the bytes read are ever touched.
   const std::size_t larger = capacity_ + capacity_ / 2;
-  std::unique_ptr<char[]> grown(new char[larger]);
+  std::unique_ptr<char[]> grown(new char[larger + kPadding]);
   std::memcpy(grown.get(), buffer_.get(), end_);
   buffer_ = std::move(grown);
   capacity_ = larger;
+}
+
+std::size_t ControlFileReader::tabFrom(std::size_t from) const {
+  const void* tab = std::memchr(buffer_.get() + from, kTab, end_ - from);
+  return tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - buffer_.get()) : end_;
 }
 
 bool ControlFileReader::refill() {
@@ -28,6 +34,7 @@ bool ControlFileReader::refill() {
   if (lineStart_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + lineStart_, kept);
     position_ -= lineStart_;
+    nextTab_ -= lineStart_;
     lineStart_ = 0;
     end_ = kept;
   }
@@ -38,19 +45,21 @@ bool ControlFileReader::refill() {
     return false;
   }
   // The one search for a Ctrl-Z in these bytes: the file ends there, and nothing after it is read.
+  const std::size_t before = end_;
   char* const chunk = buffer_.get() + end_;
   if (const void* ctrlZ = std::memchr(chunk, kCtrlZ, got)) {
     end_ += static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - chunk);
     exhausted_ = true;
-    return end_ > kept;
+  } else {
+    end_ += got;
   }
-  end_ += got;
-  return true;
+  // And the one search for a TAB, unless one is known before them.
+  if (nextTab_ == before) nextTab_ = tabFrom(before);
+  padEnd();
+  return end_ > before;
 }
 
-bool ControlFileReader::atEnd() { return position_ == end_ && !refill(); }
-
-std::span<char> ControlFileReader::readLine() {
+std::span<char> ControlFileReader::readLineAcrossChunks() {
   lineStart_ = position_;
   lineLength_ = 0;
   std::size_t scanned = position_;  // bytes of the line searched for a CR so far

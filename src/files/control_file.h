@@ -4,14 +4,20 @@
 // other byte, NUL included, is kept; lines of any length are kept whole.
 //
 // Lines are handed out as views into the reader's buffer, never copied: the buffer is read a
-// chunk at a time and searched once per chunk for a Ctrl-Z; a line that runs past the chunk is
-// moved to the front of the buffer, which grows to hold a line longer than itself. A read that
-// fails throws ReadError (files/byte_stream.h) from atEnd() or readLine().
+// chunk at a time and searched once per chunk for a Ctrl-Z and for a TAB; a line that runs past
+// the chunk is moved to the front of the buffer, which grows to hold a line longer than itself.
+// A read that fails throws ReadError (files/byte_stream.h) from atEnd() or readLine().
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "files/byte_stream.h"
 
@@ -24,20 +30,39 @@ class ControlFileReader {
   explicit ControlFileReader(std::unique_ptr<ByteStream> stream);
 
   // Returns true iff no byte is left before the end of the file or its first Ctrl-Z.
-  bool atEnd();
+  bool atEnd() { return position_ == end_ && !refill(); }
   // REQUIRES: !atEnd(). Returns the next line, its terminator dropped: a view into the buffer,
   // whose bytes the caller may change in place. Valid until the next readLine() or atEnd().
   std::span<char> readLine();
+  // Whether the line readLine() returned last held a TAB when it was read.
+  bool lineHeldTab() const { return nextTab_ < lineStart_ + lineLength_; }
   // The line readLine() returned last, with the caller's changes; empty before the first. Valid
   // until the next readLine() or atEnd().
   std::span<char> lastLine() { return {buffer_.get() + lineStart_, lineLength_}; }
 
  private:
+  static constexpr char kCr = 13;
+  static constexpr char kLf = 10;
+  static constexpr char kTab = 9;
+  // Behind the buffered bytes: a CR that ends every search for one, and initialised bytes up to
+  // the end of the last block a search loads.
+  static constexpr std::size_t kPadding = 16;
+
+  // The first CR at or after from: the one at end_ at the latest.
+  const char* crFrom(const char* from) const;
+  // Puts the CR and the padding behind the buffered bytes, after each read that brought some:
+  // lines are only searched after such a read.
+  void padEnd();
+
+  // readLine() for a line whose CR, or the byte after it, is not yet buffered.
+  std::span<char> readLineAcrossChunks();
   // Reads more bytes behind the buffered ones, first moving the last line and what follows it to
   // the front (growing the buffer when they fill it). Returns false when no byte came: the file,
   // or the text before its first Ctrl-Z, has ended.
   bool refill();
   void grow();
+  // The first TAB at or after from among the buffered bytes, or end_.
+  std::size_t tabFrom(std::size_t from) const;
 
   std::unique_ptr<ByteStream> stream_;
   std::unique_ptr<char[]> buffer_;
@@ -46,7 +71,39 @@ class ControlFileReader {
   std::size_t lineLength_ = 0;  // and its length
   std::size_t position_ = 0;    // the next byte not yet taken
   std::size_t end_ = 0;         // the end of the buffered bytes (at a Ctrl-Z, once one is found)
-  bool exhausted_ = false;      // no byte will come any more
+  // The first TAB at or after lineStart_ (or end_: none buffered). It may lie before position_
+  // only in the line handed out last, so one search serves every line up to the next TAB.
+  std::size_t nextTab_ = 0;
+  bool exhausted_ = false;  // no byte will come any more
 };
+
+// Inline: every line of the file passes here, and most have their CR and the byte after it in
+// the buffer already.
+inline std::span<char> ControlFileReader::readLine() {
+  if (nextTab_ < position_) nextTab_ = tabFrom(position_);
+  char* const start = buffer_.get() + position_;
+  const std::size_t buffered = end_ - position_;
+  const auto length = static_cast<std::size_t>(crFrom(start) - start);
+  if (length + 1 >= buffered) return readLineAcrossChunks();
+  lineStart_ = position_;
+  lineLength_ = length;
+  position_ += length + (start[length + 1] == kLf ? 2 : 1);
+  return {start, length};
+}
+
+inline const char* ControlFileReader::crFrom(const char* from) const {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time without a call: a line is a few dozen bytes.
+  const __m128i crs = _mm_set1_epi8(kCr);
+  for (;; from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs))) {
+      return from + std::countr_zero(static_cast<unsigned>(found));
+    }
+  }
+#else
+  return static_cast<const char*>(std::memchr(from, kCr, buffer_.get() + end_ + 1 - from));
+#endif
+}
 
 }  // namespace zovida

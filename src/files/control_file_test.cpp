@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/files_test_support.h"
@@ -121,6 +124,28 @@ TEST(ControlFileReader, AFailedReadThrows) {
         ReadError)
         << c.goodBytes;
     EXPECT_EQ(lines, c.before) << c.goodBytes;
+  }
+}
+
+// Random files through reads of random sizes, lines short and long across the reader's chunks,
+// CR, LF, TAB, NUL and Ctrl-Z anywhere: the reader hands out the lines of the plain rule, tells
+// which of them held a TAB, and is not misled by a caller who writes any bytes into its lines.
+TEST(ControlFileReader, AgreesWithThePlainRuleOnRandomFiles) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 400; ++round) {
+    const std::string bytes = harness::randomControlBytes(random, round % 20 == 0 ? 400000 : 2000);
+    const Lines expected = harness::linesByThePlainRule(bytes);
+    ControlFileReader reader(std::make_unique<harness::RandomChunkStream>(bytes, random()));
+    std::size_t count = 0;
+    while (!reader.atEnd()) {
+      ASSERT_LT(count, expected.size()) << round;
+      const std::span<char> line = reader.readLine();
+      const std::string& plain = expected[count++];
+      ASSERT_EQ(std::string_view(line.data(), line.size()), plain) << round << " line " << count;
+      ASSERT_EQ(reader.lineHeldTab(), plain.find('\t') != std::string::npos) << round;
+      for (char& byte : line) byte = "a\t\r\n\x1a"[random() % 5];
+    }
+    EXPECT_EQ(count, expected.size()) << round;
   }
 }
 

@@ -1,9 +1,11 @@
 // Test support for the files layer: a real temporary folder, and streams and a file system that
-// misbehave on purpose (bytes a few at a time, a read that fails after so many bytes, a file
-// that changes between two reads).
+// misbehave on purpose (bytes a few at a time or in random chunks, a read that fails after so
+// many bytes, a file that changes between two reads); random control files and their lines by
+// the plain reading rule.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/file_system.h"
 
@@ -75,6 +78,62 @@ class TrickleStream : public ByteStream {
   std::size_t step_;
   std::size_t position_ = 0;
 };
+
+// Reads of random sizes, from one byte to all that is asked for.
+class RandomChunkStream : public ByteStream {
+ public:
+  RandomChunkStream(std::string bytes, std::uint32_t seed)
+      : bytes_(std::move(bytes)), random_(seed) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t left = std::min(size, bytes_.size() - position_);
+    if (left == 0) return 0;
+    const std::size_t count = random_() % 2 == 0 ? left : 1 + random_() % left;
+    bytes_.copy(buffer, count, position_);
+    position_ += count;
+    return count;
+  }
+  std::uint64_t length() const override { return bytes_.size(); }
+
+ private:
+  std::string bytes_;
+  std::mt19937 random_;
+  std::size_t position_ = 0;
+};
+
+// Up to maxSize random bytes in runs of one byte, so that there are long lines and long
+// stretches without a TAB or a CR as well as CR, LF, TAB, NUL, a high byte and (in one file of
+// four) Ctrl-Z anywhere.
+inline std::string randomControlBytes(std::mt19937& random, std::size_t maxSize) {
+  const std::string_view bytesUsed("aB \t;\r\n\r\n\r\n\xe4\0\x1a", 14);
+  const std::size_t size = random() % maxSize;
+  const std::size_t kinds = bytesUsed.size() - (random() % 4 == 0 ? 0 : 1);
+  std::string bytes;
+  while (bytes.size() < size) {
+    const char byte = bytesUsed[random() % kinds];
+    const std::size_t run = random() % 8 == 0 ? random() % 70000 : random() % 40;
+    bytes.append(byte == '\x1a' ? 1 : run, byte);
+  }
+  return bytes;
+}
+
+// The control file's reading rule, a byte at a time: up to the first Ctrl-Z, a line ends at a
+// CR, and a LF right after it belongs to the CR.
+inline std::vector<std::string> linesByThePlainRule(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\x1a'));
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != '\r') {
+      line += bytes[at];
+      continue;
+    }
+    lines.push_back(std::move(line));
+    line.clear();
+    if (at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
 
 // Hands out the first goodBytes of another stream, then fails every read (ReadError).
 class FailingStream : public ByteStream {

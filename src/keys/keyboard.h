@@ -27,6 +27,16 @@ class Keyboard {
   // Waits for one key. Returns nullopt when no key can ever come (input closed) or when a request
   // to end the run came meanwhile (base/ending_request.h).
   virtual std::optional<Key> wait() = 0;
+
+  // True once no poll can ever take a key again (a stream of keys that has ended). A flag, not a
+  // call: the console asks it before the poll after every line.
+  bool pollsEnded() const { return pollsEnded_; }
+
+ protected:
+  void endPolls() { pollsEnded_ = true; }
+
+ private:
+  bool pollsEnded_ = false;
 };
 
 }  // namespace zovida

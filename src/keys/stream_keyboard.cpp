@@ -8,13 +8,13 @@ namespace zovida {
 
 bool StreamKeyboard::nextByte(unsigned char& byte) {
   while (position_ == end_) {
-    if (ended_) return false;
+    if (pollsEnded()) return false;
     if (!awaitInput()) return false;
     // The buffer's size fits the count of every host's read() (an unsigned int on Windows).
     const auto got = ::read(fd_, buffer_.data(), static_cast<unsigned>(buffer_.size()));
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (got <= 0) {
-      ended_ = true;
+      endPolls();  // with every byte read taken
       return false;
     }
     position_ = 0;

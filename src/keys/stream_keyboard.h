@@ -20,11 +20,7 @@ class StreamKeyboard : public Keyboard {
   explicit StreamKeyboard(int fd, std::function<void()> beforeWaiting = {})
       : fd_(fd), beforeWaiting_(std::move(beforeWaiting)) {}
 
-  std::optional<Key> poll() override {
-    // Inline for the poll after every line once the stream has ended, as for keys from a file.
-    if (ended_ && position_ == end_) return std::nullopt;
-    return next();
-  }
+  std::optional<Key> poll() override { return next(); }
   std::optional<Key> wait() override { return next(); }
 
  private:
@@ -38,7 +34,6 @@ class StreamKeyboard : public Keyboard {
   std::array<unsigned char, 4096> buffer_{};
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  bool ended_ = false;
 };
 
 }  // namespace zovida

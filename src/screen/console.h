@@ -24,17 +24,19 @@ class Console {
   void printText(std::string_view bytes);
   void printNumber(double value);
   void lineEnd();
-  // moveTo(position) and printText(item) as one output (Screen::printItemAt). Inline: the
+  // moveTo(position) and printText(item.text()) as one output (Screen::printItemAt). Inline: the
   // progress counter prints one for every line.
-  void printItemAt(Cursor position, std::string_view item) {
+  void printItemAt(Cursor position, const ShortItem& item) {
     beforeOutput();
     screen_.printItemAt(position, item);
     afterOutput();
   }
 
-  // Takes one waiting key without waiting. Inline: the ESC poll runs after every line.
+  // Takes one waiting key without waiting. Inline: the ESC poll runs after every line, and once
+  // the keyboard's polls have ended it stops at that flag, as the poll would take nothing.
   std::optional<Key> pollKey() {
     beforeOutput();
+    if (keyboard_.pollsEnded()) return std::nullopt;
     auto key = keyboard_.poll();
     beforeOutput();
     return key;
@@ -48,7 +50,7 @@ class Console {
  private:
   // Inline: one flag read for every output, once or more for every line.
   void beforeOutput() {
-    if (endingRequested()) honourEndingRequest();
+    if (endingRequested()) [[unlikely]] honourEndingRequest();
   }
   void afterOutput() { display_.changed(screen_); }
 

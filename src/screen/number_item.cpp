@@ -92,8 +92,14 @@ CountingNumberItem::CountingNumberItem(std::int64_t last) : value_(last) {
   if (value_ >= kSevenDigitsEnd) {
     makeExponentItem();
   } else {
-    length_ = formatWholeNumberItem(static_cast<double>(value_), item_);
+    item_.length = formatWholeNumberItem(static_cast<double>(value_), item_.bytes.data());
+    bumpLastDigitUntilItCarries();
   }
+}
+
+void CountingNumberItem::bumpLastDigitUntilItCarries() {
+  nextStep_ = std::min((value_ / 10 + 1) * 10, kSevenDigitsEnd);
+  bumped_ = item_.length - 2;
 }
 
 void CountingNumberItem::makeExponentItem() {
@@ -105,7 +111,8 @@ void CountingNumberItem::makeExponentItem() {
     ++exponent;
   }
   std::int64_t digits = (value_ + unit / 2) / unit;
-  nextChange_ = (digits + 1) * unit - unit / 2;
+  nextStep_ = (digits + 1) * unit - unit / 2;
+  bumped_ = kUnusedByte;
   if (digits == kSevenDigitsEnd) {  // rounded up to the next power of ten
     digits /= 10;
     ++exponent;
@@ -113,7 +120,7 @@ void CountingNumberItem::makeExponentItem() {
   while (digits % 10 == 0) digits /= 10;
   char text[8];
   const auto end = std::to_chars(text, text + sizeof text, digits).ptr;
-  char* p = item_;
+  char* p = item_.bytes.data();
   *p++ = ' ';
   *p++ = text[0];
   if (end - text > 1) {
@@ -122,28 +129,29 @@ void CountingNumberItem::makeExponentItem() {
   }
   *p++ = 'E';
   *p++ = '+';
-  p = std::to_chars(p, item_ + sizeof item_, exponent).ptr;
+  p = std::to_chars(p, item_.bytes.data() + kUnusedByte, exponent).ptr;
   *p++ = ' ';
-  length_ = static_cast<std::size_t>(p - item_);
+  item_.length = static_cast<std::size_t>(p - item_.bytes.data());
 }
 
-std::string_view CountingNumberItem::next() {
-  ++value_;
+void CountingNumberItem::step() {
   if (value_ >= kSevenDigitsEnd) {
-    if (value_ >= nextChange_) makeExponentItem();
-    return std::string_view(item_, length_);
+    makeExponentItem();
+    return;
   }
-  // item_ is " digits "; carry through the nines, growing by one digit at 10, 100, ...
-  std::size_t i = length_ - 2;
-  while (item_[i] == '9') item_[i--] = '0';
-  if (item_[i] == ' ') {
-    item_[i + 1] = '1';
-    item_[length_ - 1] = '0';
-    item_[length_++] = ' ';
+  // The item is " digits " ending in 9; carry through the nines, growing by one digit at 10,
+  // 100, ...
+  char* const bytes = item_.bytes.data();
+  std::size_t i = item_.length - 2;
+  while (bytes[i] == '9') bytes[i--] = '0';
+  if (bytes[i] == ' ') {
+    bytes[i + 1] = '1';
+    bytes[item_.length - 1] = '0';
+    bytes[item_.length++] = ' ';
   } else {
-    ++item_[i];
+    ++bytes[i];
   }
-  return std::string_view(item_, length_);
+  bumpLastDigitUntilItCarries();
 }
 
 std::string formatNumberItem(double value) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/short_item.h"
+
 namespace zovida {
 
 // Returns the digits of value with "-" for a negative one, no blanks (the plain-digits form).
@@ -29,16 +31,32 @@ class CountingNumberItem {
   // The first call to next() gives the item of last + 1. REQUIRES: last >= 0.
   explicit CountingNumberItem(std::int64_t last = 0);
   // Advances to the next whole number and returns its number item (valid until the next call).
-  std::string_view next();
+  // Inline: for nine values in ten, one byte is added to.
+  const ShortItem& next() {
+    if (++value_ < nextStep_) [[likely]] {
+      ++item_.bytes[bumped_];
+      return item_;
+    }
+    step();
+    return item_;
+  }
 
  private:
-  // Makes the item of value_ >= 10^7 and the first value whose item differs.
+  // An unused byte beyond every exponent item (at most " 9.223372E+18 ").
+  static constexpr std::size_t kUnusedByte = ShortItem::kRoom - 1;
+
+  // value_ has reached nextStep_: carries through the nines, or makes the exponent item.
+  void step();
+  // Up to 7 digits: the item's last digit is the one bumped until the next multiple of 10.
+  void bumpLastDigitUntilItCarries();
+  // Makes the item of value_ >= 10^7; until the first value whose item differs, the unused byte
+  // is the one bumped, so the item stays the same.
   void makeExponentItem();
 
   std::int64_t value_ = 0;
-  char item_[16] = {};
-  std::size_t length_ = 0;
-  std::int64_t nextChange_ = 0;  // beyond 7 digits: the first value whose item is not item_
+  std::int64_t nextStep_ = 0;  // the first value whose item is not item_ with bytes[bumped_] + 1
+  std::size_t bumped_ = 0;
+  ShortItem item_;
 };
 
 }  // namespace zovida

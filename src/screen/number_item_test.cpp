@@ -44,7 +44,21 @@ TEST(NumberItem, PlainDigitsHaveNoBlanks) {
 TEST(NumberItem, CountingAgreesWithTheGeneralForm) {
   CountingNumberItem counter;
   for (long n = 1; n <= 20000; ++n) {
-    ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
+    ASSERT_EQ(counter.next().text(), formatNumberItem(static_cast<double>(n))) << n;
+  }
+}
+
+// Up to 7 digits the counter adds 1 to the last digit until it carries: from any start, also one
+// that is no multiple of 10, and across the growth to more digits and the change to 1E+7.
+TEST(NumberItem, CountingFromAnyStartAgreesWithTheGeneralForm) {
+  std::mt19937 random(10);
+  std::vector<std::int64_t> starts = {0, 5, 9, 95, 99, 999'995, 9'999'899, 9'999'985};
+  for (int i = 0; i < 40; ++i) starts.push_back(random() % 10'000'000);
+  for (const std::int64_t start : starts) {
+    CountingNumberItem counter(start);
+    for (std::int64_t n = start + 1; n <= start + 300; ++n) {
+      ASSERT_EQ(counter.next().text(), formatNumberItem(static_cast<double>(n))) << n;
+    }
   }
 }
 
@@ -59,7 +73,7 @@ TEST(NumberItem, CountingInExponentFormAgreesWithTheGeneralForm) {
   for (const std::int64_t start : starts) {
     CountingNumberItem counter(start);
     for (std::int64_t n = start + 1; n <= start + 3000; ++n) {
-      ASSERT_EQ(counter.next(), formatNumberItem(static_cast<double>(n))) << n;
+      ASSERT_EQ(counter.next().text(), formatNumberItem(static_cast<double>(n))) << n;
     }
   }
 }
@@ -67,9 +81,9 @@ TEST(NumberItem, CountingInExponentFormAgreesWithTheGeneralForm) {
 TEST(NumberItem, CountingPastSevenDigits) {
   CountingNumberItem counter;
   for (long n = 1; n < 9999999; ++n) counter.next();
-  EXPECT_EQ(counter.next(), " 9999999 ");
-  EXPECT_EQ(counter.next(), " 1E+7 ");
-  EXPECT_EQ(counter.next(), " 1E+7 ");
+  EXPECT_EQ(counter.next().text(), " 9999999 ");
+  EXPECT_EQ(counter.next().text(), " 1E+7 ");
+  EXPECT_EQ(counter.next().text(), " 1E+7 ");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Screen::printItemAt writes the progress counter's cells only when the screen is looked at or
 // changed otherwise. Held against the eager form, moveTo and printText, on whole screens: random
 // runs of counters (across the shrink from 9999999 to 1E+7 and the changing lengths of the
-// exponent form), other items at the same and other places, near the last column and on the
-// bottom row, text, line ends, moves and clears, compared at random moments.
+// exponent form), other items of up to 16 bytes (the empty one too) at the same and other places,
+// near the last column and on the bottom row, text, line ends, moves and clears, compared at
+// random moments.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -27,10 +28,16 @@ TEST(PendingItem, LazyScreenEqualsTheEagerOne) {
     for (int step = 0; step < 400; ++step) {
       const int choice = pick(100);
       if (choice < 80) {
-        const std::string item(choice < 75 ? counter.next() : std::string(pick(20), 'x'));
+        ShortItem item;
+        if (choice < 75) {
+          item = counter.next();
+        } else {
+          item.length = static_cast<std::size_t>(pick(ShortItem::kRoom + 1));
+          item.bytes.fill(static_cast<char>('a' + pick(26)));
+        }
         lazy.printItemAt(place, item);
         eager.moveTo(place);
-        eager.printText(item);
+        eager.printText(item.text());
       } else if (choice < 85) {
         const std::string text(pick(100), static_cast<char>('a' + pick(26)));
         lazy.printText(text);

@@ -10,7 +10,7 @@ namespace zovida {
 Screen::Screen() { clear(); }
 
 void Screen::clear() {
-  pendingLength_ = 0;  // every cell is overwritten
+  dropPending();  // every cell is overwritten
   cells_.fill(' ');
   cursor_ = Cursor{1, 1};
 }
@@ -71,27 +71,26 @@ void Screen::printNumber(double value) {
   }
 }
 
-void Screen::printItemAtOtherwise(Cursor position, std::string_view item) {
-  const bool endsBeforeLastColumn =
-      position.column + static_cast<long>(item.size()) <= kScreenColumns;
-  if (item.empty() || item.size() > kLongestPendingItem || !endsBeforeLastColumn) {
+void Screen::printItemAtOtherwise(Cursor position, const ShortItem& item) {
+  if (item.length == 0 || position.column + static_cast<int>(item.length) > kScreenColumns) {
     moveTo(position);
-    printText(item);
+    printText(item.text());
     return;
   }
   // Same place and at least as long: the new item covers every cell of the pending one.
-  if (pendingLength_ != 0 && (position != pendingAt_ || item.size() < pendingLength_)) {
+  if (pending_.length != 0 && (position != pendingAt_ || item.length < pending_.length)) {
     writePending();
   }
-  std::memcpy(pending_, item.data(), item.size());
-  pendingLength_ = item.size();
+  pending_ = item;
   pendingAt_ = position;
-  cursor_ = Cursor{position.row, position.column + static_cast<int>(item.size())};
+  afterPending_ = Cursor{position.row, position.column + static_cast<int>(item.length)};
+  cursor_ = afterPending_;
 }
 
 void Screen::writePending() const {
-  std::memcpy(&cells_[index(pendingAt_.row, pendingAt_.column)], pending_, pendingLength_);
-  pendingLength_ = 0;
+  std::memcpy(&cells_[index(pendingAt_.row, pendingAt_.column)], pending_.bytes.data(),
+              pending_.length);
+  dropPending();
 }
 
 std::string_view Screen::row(int row) const {

@@ -7,10 +7,13 @@
 // Every front end shows this model; none keeps its own idea of the screen.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "screen/short_item.h"
 
 namespace zovida {
 
@@ -20,7 +23,10 @@ inline constexpr int kScreenColumns = 80;
 struct Cursor {
   int row = 1;
   int column = 1;
-  bool operator==(const Cursor&) const = default;
+  // One comparison of the two as a word: the progress counter's place is compared for every line.
+  bool operator==(const Cursor& other) const {
+    return std::bit_cast<std::uint64_t>(*this) == std::bit_cast<std::uint64_t>(other);
+  }
 };
 
 class Screen {
@@ -38,15 +44,17 @@ class Screen {
   // Prints the number item of value: a blank or "-", the digits, a blank.
   void printNumber(double value);
   void lineEnd();
-  // Does what moveTo(position) and printText(item) do. The progress counter prints one item for
-  // every line, at the same place and each at least as long as the one before: while an item ends
-  // before column 80, its cells are written only when the screen is next looked at or changed
-  // otherwise, unless a later item covers them first.
-  void printItemAt(Cursor position, std::string_view item) {
-    // Inline for the usual case: the counter again at its place, as long as the pending one.
-    if (pendingLength_ != 0 && item.size() == pendingLength_ && position == pendingAt_) {
-      std::copy(item.begin(), item.end(), pending_);
-      cursor_ = Cursor{position.row, position.column + static_cast<int>(item.size())};
+  // Does what moveTo(position) and printText(item.text()) do. The progress counter prints one
+  // item for every line, at the same place and each at least as long as the one before: while an
+  // item ends before column 80, its cells are written only when the screen is next looked at or
+  // changed otherwise, unless a later item covers them first.
+  void printItemAt(Cursor position, const ShortItem& item) {
+    // Inline for the usual case: the counter again at its place, as long as the pending one. With
+    // nothing pending, an empty item there is the move alone, which this is too (afterPending_ is
+    // then pendingAt_).
+    if (item.length == pending_.length && position == pendingAt_) [[likely]] {
+      pending_.bytes = item.bytes;
+      cursor_ = afterPending_;
       return;
     }
     printItemAtOtherwise(position, item);
@@ -68,24 +76,27 @@ class Screen {
   }
 
  private:
-  static constexpr std::size_t kLongestPendingItem = 16;
-
   static int index(int row, int column) { return (row - 1) * kScreenColumns + (column - 1); }
   void put(unsigned char byte);
   void scrollUp();
   // Writes the cells of the pending item, if there is one. Const, as what is seen is the same.
   void settle() const {
-    if (pendingLength_ != 0) writePending();
+    if (pending_.length != 0) writePending();
   }
   void writePending() const;
-  void printItemAtOtherwise(Cursor position, std::string_view item);
+  void dropPending() const {
+    pending_.length = 0;
+    afterPending_ = pendingAt_;
+  }
+  void printItemAtOtherwise(Cursor position, const ShortItem& item);
 
   mutable std::array<unsigned char, kScreenRows * kScreenColumns> cells_;
   Cursor cursor_;
-  // An item printed at pendingAt_ whose cells are not written yet; the cursor is already after it.
-  mutable std::size_t pendingLength_ = 0;
+  // An item printed at pendingAt_ whose cells are not written yet (none while its length is 0);
+  // the cursor is already after it.
+  mutable ShortItem pending_;
   Cursor pendingAt_;
-  char pending_[kLongestPendingItem] = {};
+  mutable Cursor afterPending_;  // pendingAt_ moved on by the pending item's length
 };
 
 }  // namespace zovida
