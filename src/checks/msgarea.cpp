@@ -51,7 +51,9 @@ std::string_view trimQuotes(std::string_view name) {
 
 }  // namespace
 
-MsgAreaFields splitMsgAreaLine(std::string_view rawLine) {
+namespace {
+// Inline into the check, which then keeps the fields in registers.
+[[gnu::always_inline]] inline MsgAreaFields splitFields(std::string_view rawLine) {
   const char* const begin = rawLine.data();
   const char* const end = begin + rawLine.size();
   auto column = [begin](const char* p) { return static_cast<long>(p - begin) + 1; };
@@ -84,13 +86,16 @@ MsgAreaFields splitMsgAreaLine(std::string_view rawLine) {
   fields.rest = between(p, end);
   return fields;
 }
+}  // namespace
+
+MsgAreaFields splitMsgAreaLine(std::string_view rawLine) { return splitFields(rawLine); }
 
 void checkMsgAreaLine(CheckContext& context, const Line& line) {
   auto report = [&](ReportKind kind, long column) { return lineReport(line, kind, column); };
   auto columnOf = [raw = line.raw()](std::string_view part) {
     return static_cast<long>(part.data() - raw.data()) + 1;
   };
-  const MsgAreaFields fields = splitMsgAreaLine(line.raw());
+  const MsgAreaFields fields = splitFields(line.raw());
 
   const std::string_view areaNumber = fields.areaNumber;
   if (areaNumber.empty())

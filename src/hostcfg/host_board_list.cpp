@@ -1,5 +1,6 @@
 #include "hostcfg/host_board_list.h"
 
+#include <bit>
 #include <cstring>
 
 namespace zovida {
@@ -45,7 +46,9 @@ std::array<HostBoardList::PackedName, HostBoardList::kSlots> HostBoardList::empt
 std::size_t HostBoardList::slotOf(const PackedName& name) {
   const std::uint64_t mixed =
       (name.high * 0x9E3779B97F4A7C15ULL) ^ (name.low * 0xC2B2AE3D27D4EB4FULL) ^ name.length;
-  return static_cast<std::size_t>(mixed >> 57) % kSlots;  // the 7 best-mixed bits
+  constexpr int kSlotBits = std::countr_zero(kSlots);
+  static_assert(kSlots == std::size_t{1} << kSlotBits);
+  return static_cast<std::size_t>(mixed >> (64 - kSlotBits));  // the best-mixed bits
 }
 
 void HostBoardList::add(std::string_view name) {

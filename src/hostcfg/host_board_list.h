@@ -36,8 +36,9 @@ class HostBoardList {
     bool operator==(const PackedName&) const = default;
   };
   static constexpr std::size_t kNoName = ~std::size_t{0};
-  // Twice the capacity, so a look-up of every MSGAREA line probes a slot or two.
-  static constexpr std::size_t kSlots = 2 * kHostBoardCapacity;
+  // Eight times the capacity, so that nearly every look-up (one per MSGAREA line) finds its name
+  // in the first slot it probes: a second probe is a branch taken the other way.
+  static constexpr std::size_t kSlots = 8 * kHostBoardCapacity;
   static PackedName pack(std::string_view name);
   static std::size_t slotOf(const PackedName& name);
 
