@@ -34,6 +34,7 @@ bool ControlFileReader::refill() {
   if (lineStart_ > 0) {
     std::memmove(buffer_.get(), buffer_.get() + lineStart_, kept);
     position_ -= lineStart_;
+    nextCr_ -= lineStart_;
     nextTab_ -= lineStart_;
     lineStart_ = 0;
     end_ = kept;
@@ -53,34 +54,29 @@ bool ControlFileReader::refill() {
   } else {
     end_ += got;
   }
-  // And the one search for a TAB, unless one is known before them.
-  if (nextTab_ == before) nextTab_ = tabFrom(before);
   padEnd();
+  // The searches for a CR and a TAB go on in these bytes, unless one is known before them.
+  if (nextCr_ == before) nextCr_ = crFrom(before);
+  if (nextTab_ == before) nextTab_ = tabFrom(before);
   return end_ > before;
 }
 
 std::span<char> ControlFileReader::readLineAcrossChunks() {
   lineStart_ = position_;
-  lineLength_ = 0;
-  std::size_t scanned = position_;  // bytes of the line searched for a CR so far
-  while (true) {
-    if (const void* cr = std::memchr(buffer_.get() + scanned, kCr, end_ - scanned)) {
-      lineLength_ =
-          static_cast<std::size_t>(static_cast<const char*>(cr) - buffer_.get()) - lineStart_;
-      position_ = lineStart_ + lineLength_ + 1;
-      if (position_ < end_ || refill()) {
-        if (buffer_[position_] == kLf) ++position_;
-      }
-      return lastLine();
-    }
-    scanned = end_ - lineStart_;  // counted from the line's start, which refill() may move
+  while (nextCr_ == end_) {
     if (!refill()) {
       lineLength_ = end_ - lineStart_;
       position_ = end_;
       return lastLine();
     }
-    scanned += lineStart_;
   }
+  lineLength_ = nextCr_ - lineStart_;
+  position_ = nextCr_ + 1;
+  if (position_ < end_ || refill()) {
+    if (buffer_[position_] == kLf) ++position_;
+    nextCr_ = crFrom(position_);
+  }
+  return lastLine();
 }
 
 }  // namespace zovida

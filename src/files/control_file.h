@@ -4,8 +4,9 @@
 // other byte, NUL included, is kept; lines of any length are kept whole.
 //
 // Lines are handed out as views into the reader's buffer, never copied: the buffer is read a
-// chunk at a time and searched once per chunk for a Ctrl-Z and for a TAB; a line that runs past
-// the chunk is moved to the front of the buffer, which grows to hold a line longer than itself.
+// chunk at a time and searched once per chunk for a Ctrl-Z and for a TAB, and each line's CR is
+// found as the line before it is handed out; a line that runs past the chunk is moved to the
+// front of the buffer, which grows to hold a line longer than itself.
 // A read that fails throws ReadError (files/byte_stream.h) from atEnd() or readLine().
 #pragma once
 
@@ -49,7 +50,7 @@ class ControlFileReader {
   static constexpr std::size_t kPadding = 16;
 
   // The first CR at or after from: the one at end_ at the latest.
-  const char* crFrom(const char* from) const;
+  std::size_t crFrom(std::size_t from) const;
   // Puts the CR and the padding behind the buffered bytes, after each read that brought some:
   // lines are only searched after such a read.
   void padEnd();
@@ -71,6 +72,9 @@ class ControlFileReader {
   std::size_t lineLength_ = 0;  // and its length
   std::size_t position_ = 0;    // the next byte not yet taken
   std::size_t end_ = 0;         // the end of the buffered bytes (at a Ctrl-Z, once one is found)
+  // The first CR at or after position_ (or end_: none buffered). It is found while the line
+  // before is handed out, so that the search overlaps that line's checks.
+  std::size_t nextCr_ = 0;
   // The first TAB at or after lineStart_ (or end_: none buffered). It may lie before position_
   // only in the line handed out last, so one search serves every line up to the next TAB.
   std::size_t nextTab_ = 0;
@@ -81,28 +85,29 @@ class ControlFileReader {
 // the buffer already.
 inline std::span<char> ControlFileReader::readLine() {
   if (nextTab_ < position_) nextTab_ = tabFrom(position_);
-  char* const start = buffer_.get() + position_;
-  const std::size_t buffered = end_ - position_;
-  const auto length = static_cast<std::size_t>(crFrom(start) - start);
-  if (length + 1 >= buffered) return readLineAcrossChunks();
+  const std::size_t cr = nextCr_;
+  if (cr + 1 >= end_) return readLineAcrossChunks();
   lineStart_ = position_;
-  lineLength_ = length;
-  position_ += length + (start[length + 1] == kLf ? 2 : 1);
-  return {start, length};
+  lineLength_ = cr - position_;
+  position_ = cr + (buffer_[cr + 1] == kLf ? 2 : 1);
+  nextCr_ = crFrom(position_);
+  return lastLine();
 }
 
-inline const char* ControlFileReader::crFrom(const char* from) const {
+inline std::size_t ControlFileReader::crFrom(std::size_t from) const {
+  const char* const bytes = buffer_.get();
 #if defined(__SSE2__)
   // Sixteen bytes at a time without a call: a line is a few dozen bytes.
   const __m128i crs = _mm_set1_epi8(kCr);
   for (;; from += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-    if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, crs))) {
-      return from + std::countr_zero(static_cast<unsigned>(found));
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+    if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(block, crs))) {
+      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
     }
   }
 #else
-  return static_cast<const char*>(std::memchr(from, kCr, buffer_.get() + end_ + 1 - from));
+  return static_cast<std::size_t>(
+      static_cast<const char*>(std::memchr(bytes + from, kCr, end_ + 1 - from)) - bytes);
 #endif
 }
 
