@@ -16,12 +16,13 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "base/byte_words.h"
 
 namespace zovida {
 
@@ -83,21 +84,8 @@ class AreaTable {
   // shortPlainNumber of 1 to 8 bytes, on a little-endian host: the bytes as one word, checked and
   // combined eight at a time (no loop, no branch per digit).
   static bool eightDigits(std::string_view text, std::uint64_t& number) {
-    const char* const bytes = text.data();
     const std::size_t size = text.size();
-    const auto load32 = [](const char* from) {
-      std::uint32_t word;
-      std::memcpy(&word, from, sizeof word);
-      return std::uint64_t{word};
-    };
-    std::uint64_t word;  // the bytes in order from the lowest, zero beyond them
-    if (size >= 4) {
-      word = load32(bytes) | load32(bytes + size - 4) << (8 * (size - 4));  // overlapping
-    } else {
-      word = static_cast<unsigned char>(bytes[0]);
-      for (std::size_t i = 1; i < size; ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-    }
+    const std::uint64_t word = sixteenBytesAsWords(text.data(), text.size())[0];  // zero beyond
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     const std::uint64_t used = ~std::uint64_t{0} >> (8 * (8 - size));
     const std::uint64_t digits = (word ^ (kOnes * '0')) & used;  // '0'..'9' become 0..9

@@ -4,8 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "base/byte_words.h"
 #include "checks/identity_keywords.h"
 #include "checks/line.h"
 #include "checks/msgarea.h"
@@ -129,42 +129,16 @@ constexpr KeywordSlots kSlotsByBytes = [] {
   }
 }();
 
-template <typename Word>
-Word load(const char* bytes) {
-  Word word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-
-// The first 16 bytes of text as two words, zero beyond its end. REQUIRES: at least 4 bytes.
-// Loads of a fixed size, overlapping for a shorter text, where a copy of its size would be a
-// call for every line shorter than 16 bytes.
-Words headWords(std::string_view text) {
-  const char* const bytes = text.data();
-  const std::size_t size = text.size();
-  Words head{};
-  if (size >= kPackedBytes) {
-    std::memcpy(head.data(), bytes, kPackedBytes);
-  } else if (std::endian::native != std::endian::little) {
-    std::memcpy(head.data(), bytes, size);
-  } else if (size >= 8) {
-    head[0] = load<std::uint64_t>(bytes);
-    // The last 8 bytes, shifted down past those the first word holds.
-    if (size > 8) head[1] = load<std::uint64_t>(bytes + size - 8) >> (8 * (kPackedBytes - size));
-  } else {
-    head[0] = load<std::uint32_t>(bytes) | std::uint64_t{load<std::uint32_t>(bytes + size - 4)}
-                                               << (8 * (size - 4));
-  }
-  return head;
-}
-
 }  // namespace
 
 std::span<const std::string_view> keywords() { return kKeywords; }
 
 int matchingKeyword(std::string_view normalized) {
   if (normalized.size() < kShortestKeyword) return -1;
-  const Words head = headWords(normalized);
+  // Most lines are longer than the longest keyword; a shorter one is loaded by fixed-size loads
+  // too.
+  const Words head =
+      sixteenBytesAsWords(normalized.data(), std::min(normalized.size(), kPackedBytes));
   const auto first = static_cast<unsigned char>(normalized[0]);
   const auto fourth = static_cast<unsigned char>(normalized[3]);
   const int candidate = kSlotsByBytes.keyword[slotOf(first, fourth, kSlotsByBytes.multiplier)];

@@ -1,40 +1,15 @@
 #include "hostcfg/host_board_list.h"
 
 #include <bit>
-#include <cstring>
+
+#include "base/byte_words.h"
 
 namespace zovida {
 
-namespace {
-template <typename Word>
-Word load(const char* bytes) {
-  Word word;
-  std::memcpy(&word, bytes, sizeof word);
-  return word;
-}
-}  // namespace
-
 HostBoardList::PackedName HostBoardList::pack(std::string_view name) {
-  // Two loads of fixed size that together cover every byte (overlapping where the name is
-  // shorter than both), so names of one length pack alike iff they are equal; no copy of a
-  // variable size, which every MSGAREA line would pay for as a call.
-  const char* const bytes = name.data();
-  const std::size_t size = name.size();
-  PackedName packed;
-  packed.length = size;
-  if (size >= 8) {
-    packed.high = load<std::uint64_t>(bytes);
-    packed.low = load<std::uint64_t>(bytes + size - 8);
-  } else if (size >= 4) {
-    packed.high = load<std::uint32_t>(bytes);
-    packed.low = load<std::uint32_t>(bytes + size - 4);
-  } else if (size > 0) {
-    const auto byte = [&](std::size_t i) {
-      return std::uint64_t{static_cast<unsigned char>(bytes[i])};
-    };
-    packed.high = byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
-  }
-  return packed;
+  // Fixed-size loads, not a copy of the name's size, which every MSGAREA line would pay as a call.
+  const auto words = sixteenBytesAsWords(name.data(), name.size());
+  return PackedName{words[0], words[1], name.size()};
 }
 
 std::array<HostBoardList::PackedName, HostBoardList::kSlots> HostBoardList::emptySlots() {
