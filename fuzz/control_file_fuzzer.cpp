@@ -1,7 +1,6 @@
-// The control-file reader against a plain statement of the reading rule. The first input byte
-// sets how many bytes each read hands out (1 to 256), so lines and CR LF pairs straddle reads;
-// the rest is the file.
-#include <algorithm>
+// The control-file reader against a plain statement of the reading rule (files_test_support.h),
+// and its word on which lines held a TAB. The first input byte sets how many bytes each read
+// hands out (1 to 256), so lines and CR LF pairs straddle reads; the rest is the file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,36 +12,15 @@
 #include "fuzz_support.h"
 
 namespace {
-
 using zovida::fuzz::require;
 using zovida::harness::TrickleStream;
-
-// The reading rule, byte by byte: the file ends at its first Ctrl-Z; a CR ends a line and takes
-// a LF right after it along; a last line needs no terminator.
-std::vector<std::string> linesByRule(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find(zovida::kCtrlZ));
-  std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r') {
-      line += bytes[i];
-      continue;
-    }
-    lines.push_back(std::move(line));
-    line.clear();
-    if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::size_t step = std::size_t{data[0]} + 1;
   const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::vector<std::string> expected = linesByRule(file);
+  const std::vector<std::string> expected = zovida::harness::linesByThePlainRule(file);
 
   zovida::ControlFileReader reader(std::make_unique<TrickleStream>(file, step));
   std::size_t count = 0;
@@ -51,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<char> line = reader.readLine();
     require(std::string_view(line.data(), line.size()) == expected[count],
             "each line as the rule gives it");
+    require(reader.lineHeldTab() == (expected[count].find('\t') != std::string::npos),
+            "a TAB told iff the line holds one");
     ++count;
   }
   require(count == expected.size(), "as many lines as the rule gives");
