@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/file_system.h"
@@ -61,12 +62,16 @@ class TemporaryFolder {
   std::filesystem::path path_;
 };
 
-// Hands out bytes a few at a time, so lines and CR LF pairs straddle reads.
-class TrickleStream : public ByteStream {
+// Hands out its bytes in reads whose sizes a chooser picks, given the most a read may take.
+class ChunkedStream : public ByteStream {
  public:
-  TrickleStream(std::string_view bytes, std::size_t step) : bytes_(bytes), step_(step) {}
+  using Chooser = std::function<std::size_t(std::size_t most)>;
+  ChunkedStream(std::string_view bytes, Chooser chooser)
+      : bytes_(bytes), chooser_(std::move(chooser)) {}
   std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t count = std::min({size, step_, bytes_.size() - position_});
+    const std::size_t most = std::min(size, bytes_.size() - position_);
+    if (most == 0) return 0;
+    const std::size_t count = chooser_(most);
     bytes_.copy(buffer, count, position_);
     position_ += count;
     return count;
@@ -75,29 +80,24 @@ class TrickleStream : public ByteStream {
 
  private:
   std::string bytes_;
-  std::size_t step_;
+  Chooser chooser_;
   std::size_t position_ = 0;
 };
 
-// Reads of random sizes, from one byte to all that is asked for.
-class RandomChunkStream : public ByteStream {
+// Hands out bytes a few at a time, so lines and CR LF pairs straddle reads.
+class TrickleStream : public ChunkedStream {
  public:
-  RandomChunkStream(std::string bytes, std::uint32_t seed)
-      : bytes_(std::move(bytes)), random_(seed) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t left = std::min(size, bytes_.size() - position_);
-    if (left == 0) return 0;
-    const std::size_t count = random_() % 2 == 0 ? left : 1 + random_() % left;
-    bytes_.copy(buffer, count, position_);
-    position_ += count;
-    return count;
-  }
-  std::uint64_t length() const override { return bytes_.size(); }
+  TrickleStream(std::string_view bytes, std::size_t step)
+      : ChunkedStream(bytes, [step](std::size_t most) { return std::min(most, step); }) {}
+};
 
- private:
-  std::string bytes_;
-  std::mt19937 random_;
-  std::size_t position_ = 0;
+// Reads of random sizes, from one byte to all that is asked for.
+class RandomChunkStream : public ChunkedStream {
+ public:
+  RandomChunkStream(std::string_view bytes, std::uint32_t seed)
+      : ChunkedStream(bytes, [random = std::mt19937(seed)](std::size_t most) mutable {
+          return random() % 2 == 0 ? most : 1 + random() % most;
+        }) {}
 };
 
 // Up to maxSize random bytes in runs of one byte, so that there are long lines and long
