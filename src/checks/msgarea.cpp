@@ -49,9 +49,6 @@ std::string_view trimQuotes(std::string_view name) {
   return name;
 }
 
-}  // namespace
-
-namespace {
 // Inline into the check, which then keeps the fields in registers.
 [[gnu::always_inline]] inline MsgAreaFields splitFields(std::string_view rawLine) {
   const char* const begin = rawLine.data();
