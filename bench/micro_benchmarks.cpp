@@ -9,9 +9,9 @@
 #include "checks/line.h"
 #include "checks/msgarea.h"
 #include "checks/numeric_value.h"
-#include "driver/keyword_table.h"
+#include "run/keyword_table.h"
 #include "driver/run_test_support.h"
-#include "files/control_file.h"
+#include "run/control_file_reader.h"
 #include "files/memory_file_system.h"
 #include "screen/number_item.h"
 

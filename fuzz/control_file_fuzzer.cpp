@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/control_file.h"
+#include "run/control_file_reader.h"
 #include "files/files_test_support.h"
 #include "fuzz_support.h"
 

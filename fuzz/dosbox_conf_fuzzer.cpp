@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/dosbox_conf_drives.h"
+#include "run/dosbox_conf_drives.h"
 #include "fuzz_support.h"
 
 namespace {

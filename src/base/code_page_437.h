@@ -2,7 +2,7 @@
 // included), 0x80-0xFF the PC's letters, box drawing and symbols. Names on a Windows host are
 // converted with this fixed table, never with the machine's own OEM or ANSI code page, so a name
 // holds the same bytes on every machine. (What the screen shows for a control code is the glyph
-// table's business, screen/cp437.h.)
+// table's business, screen/glyphs.h.)
 #pragma once
 
 #include <string>

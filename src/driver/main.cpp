@@ -13,7 +13,7 @@
 #include "driver/run.h"
 #include "driver/usage_text.h"
 #include "files/caching_file_system.h"
-#include "files/dosbox_conf_drives.h"
+#include "run/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
 #include "screen/shown_text.h"

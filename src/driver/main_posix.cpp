@@ -9,7 +9,7 @@
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
 #include "screen/headless.h"
-#include "terminal/front_end.h"
+#include "terminal/terminal_front_end.h"
 
 namespace zovida {
 namespace {

@@ -12,7 +12,7 @@
 #include "keys/memory_keyboard.h"
 #include "keys/stream_keyboard.h"
 #include "screen/headless.h"
-#include "winconsole/front_end.h"
+#include "winconsole/console_front_end.h"
 
 namespace zovida {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "base/text.h"
 #include "checks/restrict.h"
-#include "driver/out_of_memory.h"
-#include "driver/start_up.h"
+#include "run/out_of_memory.h"
+#include "run/start_up.h"
 #include "driver/usage_text.h"
 #include "screen/number_item.h"
 

@@ -11,8 +11,8 @@
 
 #include "base/run_ended.h"
 #include "checks/check_context.h"
-#include "driver/line_loop.h"
-#include "files/control_file.h"
+#include "run/line_loop.h"
+#include "run/control_file_reader.h"
 #include "files/file_system.h"
 #include "hostcfg/host_board_list.h"
 #include "report/screen_reporter.h"
@@ -30,7 +30,7 @@ class Run : private LineObserver {
   Run& operator=(const Run&) = delete;
 
   // Runs start-up, the line loop and the end of run. Never returns: always throws RunEnded, also
-  // when memory runs out (driver/out_of_memory.h).
+  // when memory runs out (run/out_of_memory.h).
   [[noreturn]] void execute();
 
   const HostBoardList& hostBoards() const { return hostBoards_; }

@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "files/folder_index.h"
+#include "dos/folder_index.h"
 
 namespace zovida {
 

@@ -1,5 +1,5 @@
 #include "files/host_file_system.h"
-#include "files/posix_file_system.h"
+#include "files/file_system_posix.h"
 
 namespace zovida {
 

@@ -1,6 +1,6 @@
 #include "base/wide_text.h"
 #include "files/host_file_system.h"
-#include "files/win32_file_system.h"
+#include "files/file_system_win32.h"
 
 namespace zovida {
 

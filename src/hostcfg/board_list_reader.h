@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "files/config_bytes.h"
+#include "hostcfg/config_bytes.h"
 #include "hostcfg/host_board_list.h"
 
 namespace zovida {

@@ -3,7 +3,7 @@
 
 #include "base/checked_write.h"
 #include "lint/formats.h"
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 
 namespace zovida {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "driver/keyword_table.h"
+#include "run/keyword_table.h"
 
 namespace zovida {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/keyword_table.h"
+#include "run/keyword_table.h"
 #include "driver/run_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"

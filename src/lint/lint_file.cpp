@@ -6,13 +6,13 @@
 #include "base/text.h"
 #include "checks/check_context.h"
 #include "checks/restrict.h"
-#include "driver/line_loop.h"
-#include "driver/out_of_memory.h"
-#include "driver/start_up.h"
-#include "files/control_file.h"
+#include "run/line_loop.h"
+#include "run/out_of_memory.h"
+#include "run/start_up.h"
+#include "run/control_file_reader.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 
 namespace zovida {
 namespace {

@@ -14,7 +14,7 @@
 #include "base/checked_write.h"
 #include "base/run_ended.h"
 #include "files/caching_file_system.h"
-#include "files/dosbox_conf_drives.h"
+#include "run/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
 #include "lint/colour_choice.h"

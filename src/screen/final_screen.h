@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 #include "screen/screen.h"
 #include "screen/ascii.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 #include "screen/display.h"
 #include "screen/screen.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "screen/ascii.h"
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 
 namespace zovida {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "keys/pc_keys.h"
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 
 namespace zovida {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "screen/cp437.h"
+#include "screen/glyphs.h"
 
 namespace zovida {
 

@@ -1,0 +1,82 @@
+#include "run/control_file_reader.h"
+
+namespace zovida {
+namespace {
+constexpr std::size_t kChunk = 64 * 1024;
+}  // namespace
+
+ControlFileReader::ControlFileReader(std::unique_ptr<ByteStream> stream)
+    : stream_(std::move(stream)), buffer_(new char[kChunk + kPadding]), capacity_(kChunk) {}
+
+void ControlFileReader::padEnd() {
+  buffer_[end_] = kCr;
+  std::memset(buffer_.get() + end_ + 1, 0, kPadding - 1);
+}
+
+void ControlFileReader::grow() {
+  // By half again and left uninitialised: a line longer than the buffer costs its length and at
+  // most half as much again, and only the bytes read are ever touched.
+  const std::size_t larger = capacity_ + capacity_ / 2;
+  std::unique_ptr<char[]> grown(new char[larger + kPadding]);
+  std::memcpy(grown.get(), buffer_.get(), end_);
+  buffer_ = std::move(grown);
+  capacity_ = larger;
+}
+
+std::size_t ControlFileReader::tabFrom(std::size_t from) const {
+  const void* tab = std::memchr(buffer_.get() + from, kTab, end_ - from);
+  return tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - buffer_.get()) : end_;
+}
+
+bool ControlFileReader::refill() {
+  if (exhausted_) return false;
+  const std::size_t kept = end_ - lineStart_;
+  if (lineStart_ > 0) {
+    std::memmove(buffer_.get(), buffer_.get() + lineStart_, kept);
+    position_ -= lineStart_;
+    nextCr_ -= lineStart_;
+    nextTab_ -= lineStart_;
+    lineStart_ = 0;
+    end_ = kept;
+  }
+  if (end_ == capacity_) grow();
+  const std::size_t got = stream_->read(buffer_.get() + end_, capacity_ - end_);
+  if (got == 0) {
+    exhausted_ = true;
+    return false;
+  }
+  // The one search for a Ctrl-Z in these bytes: the file ends there, and nothing after it is read.
+  const std::size_t before = end_;
+  char* const chunk = buffer_.get() + end_;
+  if (const void* ctrlZ = std::memchr(chunk, kCtrlZ, got)) {
+    end_ += static_cast<std::size_t>(static_cast<const char*>(ctrlZ) - chunk);
+    exhausted_ = true;
+  } else {
+    end_ += got;
+  }
+  padEnd();
+  // The searches for a CR and a TAB go on in these bytes, unless one is known before them.
+  if (nextCr_ == before) nextCr_ = crFrom(before);
+  if (nextTab_ == before) nextTab_ = tabFrom(before);
+  return end_ > before;
+}
+
+std::span<char> ControlFileReader::readLineAcrossChunks() {
+  lineStart_ = position_;
+  while (nextCr_ == end_) {
+    if (!refill()) {
+      lineLength_ = end_ - lineStart_;
+      position_ = end_;
+      return lastLine();
+    }
+  }
+  lineLength_ = nextCr_ - lineStart_;
+  position_ = nextCr_ + 1;
+  if (position_ < end_ || refill()) {
+    if (buffer_[position_] == kLf) ++position_;
+    nextCr_ = crFrom(position_);
+  }
+  return lastLine();
+}
+
+}  // namespace zovida

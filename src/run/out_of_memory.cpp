@@ -1,0 +1,17 @@
+#include "run/out_of_memory.h"
+
+#include <string>
+
+namespace zovida {
+
+RunEnded outOfMemory(std::string_view file, long line) {
+  std::string message = "Not enough memory";
+  if (!file.empty()) {
+    message += " reading ";
+    if (line > 0) message += "line " + std::to_string(line) + " of ";
+    message += file;
+  }
+  return RunEnded{Ending::kOutOfMemory, std::move(message)};
+}
+
+}  // namespace zovida

@@ -1,0 +1,68 @@
+// TerminalKeyboard: keys from the terminal, unechoed, one key per keystroke (key_decoder.h). It
+// reads the terminal through a file description of its own, with O_ASYNC, so that the terminal
+// sends SIGIO when input arrives: a poll costs one flag read while nothing has arrived, and reads
+// the terminal once input has, so every poll sees every key that has arrived, in order. Bytes
+// read wait in a queue until polls take their keys. A key cut short (a lone ESC, the start of a
+// sequence) is waited for up to the ESC delay. wait() sleeps on the terminal and the wake-up
+// pipe of EndingSignals, serving the session's signals meanwhile, and stops when a request to end
+// the run comes (Ctrl+C at a prompt ends the run at once). When the terminal cannot be opened
+// again, it reads standard input and looks at it on every poll.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "keys/keyboard.h"
+#include "terminal/terminal_session.h"
+
+namespace zovida {
+
+class TerminalKeyboard : public Keyboard {
+ public:
+  explicit TerminalKeyboard(TerminalSession& session);
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+  std::optional<Key> poll() override {
+    session_.serviceSignals();
+    if (queued_.empty() && !TerminalSignals::inputArrived()) return std::nullopt;
+    return take();
+  }
+  std::optional<Key> wait() override;
+
+ private:
+  // Takes the next key that has arrived; nullopt when none.
+  std::optional<Key> take();
+  // Appends to the queue what the terminal holds now.
+  void readArrived();
+  // Waits up to timeoutMs (-1: no limit) for input on the terminal or a wake-up. Returns false
+  // when the time ran out or the terminal has hung up.
+  bool awaitInput(int timeoutMs);
+
+  TerminalSession& session_;
+  int fd_;
+  bool ownFd_;
+  // The bytes read and not yet taken as keys, taken from the front without moving the rest.
+  class Queue {
+   public:
+    bool empty() const { return taken_ == bytes_.size(); }
+    std::string_view waiting() const { return std::string_view(bytes_).substr(taken_); }
+    void add(std::string_view more) {
+      if (taken_ > bytes_.size() / 2) {  // each byte moves at most once on average
+        bytes_.erase(0, taken_);
+        taken_ = 0;
+      }
+      bytes_ += more;
+    }
+    void take(std::size_t length) { taken_ += length; }
+
+   private:
+    std::string bytes_;
+    std::size_t taken_ = 0;
+  };
+  Queue queued_;
+  bool hungUp_ = false;
+};
+
+}  // namespace zovida
