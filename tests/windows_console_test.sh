@@ -88,6 +88,36 @@ expect_screen "$first" "first prompt, again"
 tmux -L "$socket" send-keys C-c
 expect_final "$(printf '%s' "$first")" "after Ctrl+C"
 
+# ESC while lines are read aborts the run: a long control file (10^8 empty lines, seconds of
+# reading), the program held still while the key is typed so that it surely comes mid-run.
+head -c 100000000 /dev/zero | tr '\0' '\r' >long.ctl
+tmux -L "$socket" kill-server 2>/dev/null || true
+socket=zovida-windows-console-$$-$((++runs))
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+  "'$wine' '$program' long.ctl; echo \"[exit \$?]\"; sleep 60"
+deadline=$((SECONDS + 60))
+until [[ "$(screen | sed -n 4p)" =~ ^"= Reading LONG.CTL... "[0-9] ]]; do
+  ((SECONDS < deadline)) || { echo "the long run showed no counter" >&2; screen >&2; exit 1; }
+  sleep 0.1
+done
+reader=$(pgrep -P "$(tmux -L "$socket" display -p '#{pane_pid}')" | head -n 1)
+kill -STOP "$reader"
+tmux -L "$socket" send-keys Escape
+sleep 1
+kill -CONT "$reader"
+deadline=$((SECONDS + 60))
+until tmux -L "$socket" capture-pane -p | grep -qx '\[exit 0\]'; do
+  ((SECONDS < deadline)) || { echo "ESC did not end the long run" >&2; screen >&2; exit 1; }
+  sleep 0.2
+done
+aborted=$(tmux -L "$socket" capture-pane -p | grep -B1 -x '\[exit 0\]' | head -n 1 |
+  sed -E 's/\.\.\. [0-9.E+]+ /... N /')
+if [[ "$aborted" != *"= Reading LONG.CTL... N Abort!" ]]; then
+  echo "ESC during a long run: the last row is \"$aborted\", not the reading notice and \"Abort!\"" >&2
+  exit 1
+fi
+rm long.ctl
+
 # A larger window shows the screen at its top left, the rest blank; a smaller one what fits,
 # above a notice on its last row.
 start 100 30
@@ -98,4 +128,4 @@ small=$(printf '%s\n' "$first" | head -n 19 | sed -E 's/^(.{60}).*/\1/; s/ *$//'
 expect_screen "${small%x}Console window 60x20 is smaller than 80x25: showing the top" \
   "first prompt in a 60x20 window"
 echo "the console showed the headless run's first screen, went on, stopped, took Ctrl+C," \
-  "and fitted larger and smaller windows"
+  "aborted a long run on ESC, and fitted larger and smaller windows"
