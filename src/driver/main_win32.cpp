@@ -52,7 +52,7 @@ int runHeadless(const std::function<int(Keyboard&, Display&)>& run) {
 }  // namespace
 
 std::string commandLineText(int, char**) {
-  return codePage437FromWide(textAfterProgramName(GetCommandLineW()));
+  return codePage437FromWide(commandLineTextOf(GetCommandLineW()));
 }
 
 int runOnHost(const std::function<int(Keyboard&, Display&)>& run) {
