@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <cstdint>
 #include <new>
 
 #include "base/text.h"
@@ -115,7 +116,7 @@ void Run::endOfRun() {
   console_.lineEnd();
   warnUnbalancedBlocks(context_, loop_.line());
   controlFile_.reset();
-  const long errors = reporter_.errorCount();
+  const std::int64_t errors = reporter_.errorCount();
   if (errors == 0) end(Ending::kDone, {"Done."});
   end(Ending::kDone, {formatNumberDigits(static_cast<double>(errors)), " errors found."});
 }

@@ -4,6 +4,7 @@
 // of the run throws RunEnded; the open file is closed on the way out.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -34,7 +35,7 @@ class Run : private LineObserver {
   [[noreturn]] void execute();
 
   const HostBoardList& hostBoards() const { return hostBoards_; }
-  long errorCount() const { return reporter_.errorCount(); }
+  std::int64_t errorCount() const { return reporter_.errorCount(); }
 
  private:
   void startUp();

@@ -1,5 +1,6 @@
 #include "lint/lint_file.h"
 
+#include <cstdint>
 #include <new>
 
 #include "base/run_ended.h"
@@ -18,7 +19,7 @@ namespace zovida {
 namespace {
 
 // What the lint makes of each way a run can end; the message is for standard error.
-LintResult resultOf(const RunEnded& ended, const std::string& shownPath, long found) {
+LintResult resultOf(const RunEnded& ended, const std::string& shownPath, std::int64_t found) {
   switch (ended.ending) {
     case Ending::kNoConfigCtl:
     case Ending::kConfigCtlUnreadable:
@@ -89,7 +90,7 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   } catch (const RunEnded& ended) {
     return resultOf(ended, shownPath, reporter.found());
   } catch (const std::bad_alloc&) {
-    const long line = loop.line().number;
+    const std::int64_t line = loop.line().number;
     loop = LineLoop();  // gives back the longest line's buffers before the message is made
     return {LintStatus::kUnreadable,
             (readingLines ? outOfMemory(shownPath, line) : outOfMemory("CONFIG.CTL")).message};

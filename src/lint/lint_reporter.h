@@ -4,6 +4,7 @@
 // line read, where the imbalance is known.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -19,17 +20,17 @@ class LintReporter : public Reporter {
       : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
 
   void report(const Report& report) override;
-  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
-  void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
+  void warn(Warning warning, std::int64_t lastLineNumber, std::string_view lastRawLine) override;
+  void lineWithoutKeyword(std::int64_t lineNumber, std::string_view rawLine,
                           std::string_view normalizedLine) override;
 
-  long found() const { return found_; }
+  std::int64_t found() const { return found_; }
 
  private:
   LintedFile file_;
   DiagnosticFormat& format_;
   bool keywordWarnings_;
-  long found_ = 0;
+  std::int64_t found_ = 0;
 };
 
 }  // namespace zovida
