@@ -185,6 +185,13 @@ TEST_F(HeadlessBinary, HelpAndVersionAreTheOnlyOptions) {
                        "Exit codes:\n"))
       << help;
   EXPECT_NE(help.find("  2      CONFIG.CTL is missing or cannot be read\n"), std::string::npos);
+  // A missing control file ends with 0 and memory run out with 1, as the runs below and the
+  // out-of-memory tests show.
+  EXPECT_NE(help.find("a control file that is not found (File not found:)\n  1  "),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("be written, or memory ran out\n  2  "), std::string::npos) << help;
+  EXPECT_TRUE(help.ends_with("\nSee zedoruru(1) and zedoruru-lint(1).\n")) << help;
   EXPECT_EQ(run({"--version"}, "", exitCode), "ZOVIDA 0.4\n");
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(run({"  --version"}, "", exitCode), "ZOVIDA 0.4\n");

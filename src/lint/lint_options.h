@@ -31,10 +31,17 @@ inline constexpr std::string_view kLintUsage =
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
-    "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
-    "missing, a control file that cannot be read, or output that cannot be written.\n"
     "With --color=auto the tty format is in colour on a terminal, unless NO_COLOR is set\n"
-    "and not empty, or TERM is dumb.\n";
+    "and not empty, or TERM is dumb.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  nothing found\n"
+    "  1  at least one problem or warning found\n"
+    "  2  a usage error, CONFIG.CTL missing or unreadable, a control file that cannot be\n"
+    "     read (missing, a folder, a wildcard name), output that cannot be written, or\n"
+    "     memory that ran out\n"
+    "\n"
+    "See zedoruru-lint(1) and zedoruru(1).\n";
 
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 
