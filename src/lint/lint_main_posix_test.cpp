@@ -272,6 +272,15 @@ TEST_F(LintBinary, HelpAndVersion) {
   const Outcome help = lint("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with("Usage: zedoruru-lint [OPTIONS] [FILE...]\n"));
+  // Each status with its endings, a missing file and memory run out among those of 2.
+  EXPECT_NE(help.output.find("\nExit status:\n  0  nothing found\n"
+                             "  1  at least one problem or warning found\n"
+                             "  2  a usage error,"),
+            std::string::npos)
+      << help.output;
+  EXPECT_NE(help.output.find("(missing, a folder, a wildcard name)"), std::string::npos);
+  EXPECT_NE(help.output.find("memory that ran out\n"), std::string::npos);
+  EXPECT_TRUE(help.output.ends_with("\nSee zedoruru-lint(1) and zedoruru(1).\n")) << help.output;
   const Outcome version = lint("--version");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "zedoruru-lint (ZOVIDA 0.4)\n");

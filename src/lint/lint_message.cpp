@@ -128,7 +128,8 @@ std::string_view kindName(Warning warning) {
 Diagnostic diagnosticOf(const Report& report) {
   return Diagnostic{Severity::kError,          report.lineNumber,        report.column,
                     kindName(report.kind),     messageOf(report),        report.rawLine,
-                    namedEarlierLines(report), report.earlierLineCount()};
+                    namedEarlierLines(report), report.earlierLineCount(), {},
+                    {}};
 }
 
 Diagnostic diagnosticOf(Warning warning, std::int64_t line, std::string_view rawLine) {
@@ -139,7 +140,9 @@ Diagnostic diagnosticOf(Warning warning, std::int64_t line, std::string_view raw
                     std::string(report_text::warningText(warning)),
                     rawLine,
                     {},
-                    0};
+                    0,
+                    {},
+                    {}};
 }
 
 }  // namespace zovida
