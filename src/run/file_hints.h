@@ -20,8 +20,9 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // The first line that holds a lone LF, as the door counts lines.
 struct LfLineEnd {
   long line = 0;
-  long column = 0;       // of the first LF, 1-based
-  long editorLines = 0;  // the lines an editor shows for this one: the LFs, and the text after the last
+  long column = 0;  // of the first LF, 1-based
+  // The lines an editor shows for this one: one per LF, and the text after the last.
+  long editorLines = 0;
 };
 
 class FileHints {
