@@ -70,18 +70,24 @@ TEST(SuggestBoardName, TheNearestWinsAndTheFirstAmongEquallyNearOnes) {
 }
 
 TEST(HostBoardFromUtf8, NamesWhoseUtf8TextIsAHostName) {
-  const HostBoardList boards = boardsOf({"Caf\x82", "Gr\x81\xE1" "e", "General"});
+  const HostBoardList boards = boardsOf({"Caf\x82",
+                                         "Gr\x81\xE1"
+                                         "e",
+                                         "General"});
   const struct {
     std::string_view name;
     std::string_view board;  // empty: none
   } cases[] = {
       {"Caf\xC3\xA9", "Caf\x82"},
-      {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\x81\xE1" "e"},
-      {"General", ""},             // plain ASCII is no UTF-8 mistake
-      {"Caf\x82", ""},             // already code page 437
-      {"Caf\xC3", ""},             // cut short
-      {"Caf\xC3\xA9s", ""},        // converts, but no host name
-      {"Caf\xE2\x82\xAC", ""},     // the euro sign: not in the code page
+      {"Gr\xC3\xBC\xC3\x9F"
+       "e",
+       "Gr\x81\xE1"
+       "e"},
+      {"General", ""},          // plain ASCII is no UTF-8 mistake
+      {"Caf\x82", ""},          // already code page 437
+      {"Caf\xC3", ""},          // cut short
+      {"Caf\xC3\xA9s", ""},     // converts, but no host name
+      {"Caf\xE2\x82\xAC", ""},  // the euro sign: not in the code page
   };
   for (const auto& c : cases) {
     const auto board = hostBoardFromUtf8(c.name, boards);

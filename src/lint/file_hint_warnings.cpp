@@ -27,12 +27,13 @@ void FileHintWarnings::lineRead(const Line& line) {
   const bool hadLfLineEnd = hints_.lfLineEnd().has_value();
   hints_.see(line);
   if (!hadByteOrderMark && hints_.byteOrderMark()) {
-    reporter_.add(warningAt(line.number, line.raw(), 1, kByteOrderMarkKind, byteOrderMarkMessage()));
+    reporter_.add(
+        warningAt(line.number, line.raw(), 1, kByteOrderMarkKind, byteOrderMarkMessage()));
   }
   if (!hadLfLineEnd && hints_.lfLineEnd()) {
     const LfLineEnd& found = *hints_.lfLineEnd();
-    reporter_.add(warningAt(line.number, line.raw(), found.column, kLfLineEndKind,
-                            lfLineEndMessage(found)));
+    reporter_.add(
+        warningAt(line.number, line.raw(), found.column, kLfLineEndKind, lfLineEndMessage(found)));
   }
 }
 

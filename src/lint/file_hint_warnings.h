@@ -6,11 +6,11 @@
 
 #include <string_view>
 
+#include "lint/diagnostic.h"
+#include "lint/lint_reporter.h"
 #include "report/report.h"
 #include "run/file_hints.h"
 #include "run/line_loop.h"
-#include "lint/diagnostic.h"
-#include "lint/lint_reporter.h"
 
 namespace zovida {
 

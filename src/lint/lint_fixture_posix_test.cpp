@@ -89,10 +89,12 @@ TEST(LintFixture, ChangesFolderFirst) {
 }
 
 // On a terminal (a pseudo-terminal made by script(1), which ends lines with CR LF) the default
-// is the tty format, in colour unless NO_COLOR is set and not empty.
+// is the tty format, in colour unless NO_COLOR is set and not empty. The expected glyphs are
+// UTF-8, so the locale is, whatever the test's own.
 std::string onTerminal(const std::string& environment) {
-  std::string output =
-      run(environment + " script -qec '" + kLint + "zib.ctl surplus.ctl' /dev/null").output;
+  std::string output = run("LC_ALL=C.UTF-8 " + environment + " script -qec '" + kLint +
+                           "zib.ctl surplus.ctl' /dev/null")
+                           .output;
   for (std::size_t at; (at = output.find("\r\n")) != std::string::npos;) output.erase(at, 1);
   return output;
 }

@@ -22,7 +22,7 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 struct LfLineEnd {
   std::int64_t line = 0;
   std::int64_t column = 0;  // of the first LF, 1-based
-  // The lines an editor shows for this one: the LFs, and the text after the last.
+  // The lines an editor shows for this one: one per LF, and the text after the last.
   std::int64_t editorLines = 0;
 };
 
