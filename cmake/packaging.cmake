@@ -90,8 +90,10 @@ if(BUILD_TESTING)
   file(GLOB ZOVIDA_MAN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/man/*.1)
   add_test(NAME man_pages
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.sh ${ZOVIDA_MAN_SOURCES})
-  add_test(NAME bash_completion COMMAND
-    ${CMAKE_CURRENT_SOURCE_DIR}/tests/completion_test.sh ${CMAKE_CURRENT_SOURCE_DIR}/completion/zovida.bash)
+  if(TARGET zedoruru-lint)
+    add_test(NAME bash_completion COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/completion_test.sh
+      ${CMAKE_CURRENT_SOURCE_DIR}/completion/zovida.bash $<TARGET_FILE:zedoruru-lint>)
+  endif()
   add_test(NAME debian_package COMMAND
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_package_test.sh ${CMAKE_BINARY_DIR} ${ZOVIDA_PROGRAMS})
 endif()

@@ -4,8 +4,9 @@
 # name, so that bash-completion loads it for either.
 
 # Returns true iff name $1 is to be left out for the typed word $2: a name whose last part begins
-# with a dot. The DOS search of the programs never finds one, so for control names ($3 "control")
-# it is always left out; a real path (an emulator's file, a folder for -C) only until a dot is typed.
+# with a dot. The DOS search of the programs never finds one, so for control names ($3
+# "control") it is always left out; a real path (an emulator's file, a folder for -C) only until
+# a dot is typed.
 _zovida_hidden() {
   local last=${1##*/}
   [[ $last == .* && $last != . && $last != .. ]] || return 1
@@ -76,7 +77,7 @@ _zedoruru_lint() {
     *)
       if [[ $word == -* ]]; then
         COMPREPLY=($(compgen -W '-C --format= --color= --dosbox-conf= --no-keyword-warning
-          --help --version --' -- "$word"))
+          --no-file-warning --help --version --' -- "$word"))
         [[ ${COMPREPLY[*]} == *= ]] && compopt -o nospace 2>/dev/null
       else
         _zovida_names "$word"

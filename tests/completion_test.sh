@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Calls the bash completion functions of both programs as bash would, in a scratch folder of
-# control files, other files and folders, and checks what they offer.
-# Usage: completion_test.sh COMPLETION_FILE
+# control files, other files and folders, and checks what they offer; the lint's options offered
+# must be those its --help lists.
+# Usage: completion_test.sh COMPLETION_FILE LINT_PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/script_test_support.sh"
 source "$1"
+lint=$2
 
 cd "$work"
 mkdir bbs "my board" .hidden
@@ -45,9 +47,10 @@ expect _zedoruru 'zedoruru .h' ''
 
 expect _zedoruru_lint 'zedoruru-lint ' "$names"
 expect _zedoruru_lint 'zedoruru-lint --f' '--format='
-expect _zedoruru_lint 'zedoruru-lint --n' '--no-keyword-warning'
+expect _zedoruru_lint 'zedoruru-lint --no-k' '--no-keyword-warning'
+expect _zedoruru_lint 'zedoruru-lint --n' '--no-file-warning --no-keyword-warning'
 expect _zedoruru_lint 'zedoruru-lint -' \
-  '-- --color= --dosbox-conf= --format= --help --no-keyword-warning --version -C'
+  '-- --color= --dosbox-conf= --format= --help --no-file-warning --no-keyword-warning --version -C'
 expect _zedoruru_lint 'zedoruru-lint --format = ' 'gcc json tty'
 expect _zedoruru_lint 'zedoruru-lint --format = j' 'json'
 expect _zedoruru_lint 'zedoruru-lint --format ' 'gcc json tty'
@@ -64,6 +67,11 @@ expect _zedoruru_lint 'zedoruru-lint -- M' 'Mixed.Ctl'
 # Where "=" does not break words, --format=VALUE is one word and the answers keep the option.
 expect _zedoruru_lint 'zedoruru-lint --format=t' '--format=tty'
 expect _zedoruru_lint 'zedoruru-lint --color=n' '--color=never'
+
+# Each option of the help as the completion offers it: up to its "=", or its first word.
+helped=$("$lint" --help | sed -n 's/^  \(-[^ =]*=\{0,1\}\).*/\1/p' | LC_ALL=C sort | paste -sd' ')
+offered=$(complete_line _zedoruru_lint 'zedoruru-lint -' | grep -vx -- -- | paste -sd' ')
+[[ $offered == "$helped" ]] || fail "the completion offers '$offered', the help lists '$helped'"
 
 [[ $(complete -p zedoruru) == 'complete -F _zedoruru zedoruru' ]] || fail "zedoruru not bound"
 [[ $(complete -p zedoruru-lint) == 'complete -F _zedoruru_lint zedoruru-lint' ]] ||
