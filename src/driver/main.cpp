@@ -40,11 +40,9 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
   zovida::Console console(screen, keyboard, display);
   const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
-  try {
+  {
     zovida::Run run(console, fileSystem, commandLine);
-    run.execute();
-  } catch (const zovida::RunEnded& ended) {
-    outcome = ended;
+    outcome = run.execute();
   }
   try {
     display.runEnded(screen);
