@@ -117,7 +117,10 @@ void Run::linesBegin() {
   savedCursor_ = console_.cursor();
 }
 
-void Run::lineRead(const Line&) { console_.printItemAt(savedCursor_, progressCounter_.next()); }
+void Run::lineRead(const Line& line) {
+  fileHints_.see(line);
+  console_.printItemAt(savedCursor_, progressCounter_.next());
+}
 
 bool Run::lineChecked(const Line&) { return !escapePressed(); }
 

@@ -7,12 +7,14 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/run_ended.h"
 #include "files/file_system.h"
 #include "hostcfg/host_board_list.h"
 #include "report/screen_reporter.h"
 #include "run/check_control_file.h"
+#include "run/file_hints.h"
 #include "screen/console.h"
 #include "screen/number_item.h"
 
@@ -31,6 +33,11 @@ class Run : private RunProgress {
   RunEnded execute();
 
   const HostBoardList& hostBoards() const { return hostBoards_; }
+  // What the lines read so far tell of LF line ends and a byte-order mark, as lines for
+  // standard error ("NAME:LINE: MESSAGE"): the screen shows none of it, as the door says none.
+  std::vector<std::string> fileHintLines() const {
+    return zovida::fileHintLines(fileHints_, controlFileName_);
+  }
   long errorCount() const { return reporter_.errorCount(); }
 
  private:
@@ -57,6 +64,7 @@ class Run : private RunProgress {
   Cursor savedCursor_;
   HostBoardList hostBoards_;
   ScreenReporter reporter_;
+  FileHints fileHints_;
   CountingNumberItem progressCounter_;  // the number item of the line number
 };
 

@@ -1,6 +1,7 @@
 #include "lint/lint_file.h"
 
 #include "base/text.h"
+#include "lint/file_hint_warnings.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
 #include "run/start_up.h"
@@ -41,10 +42,23 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
   return "File not found: " + std::string(name);
 }
 
+// The lint's part in the run: the host's boards go to the reporter once they are known, and
+// every line read to the file hints.
+class LintProgress : public RunProgress {
+ public:
+  explicit LintProgress(LintReporter& reporter) : reporter_(reporter), fileHints_(reporter) {}
+  void hostConfigRead(const HostBoardList& boards) override { reporter_.useHostBoards(boards); }
+  void lineRead(const Line& line) override { fileHints_.lineRead(line); }
+
+ private:
+  LintReporter& reporter_;
+  FileHintWarnings fileHints_;
+};
+
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format, bool keywordWarnings,
+                           DiagnosticFormat& format, LintWarnings warnings,
                            const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
   const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
@@ -55,17 +69,17 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
   return lintControlBytes(
       fileSystem, [&] { return openControlFile(fileSystem, controlName, found.path); },
-      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, keywordWarnings);
+      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, warnings);
 }
 
 LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpener& open,
                             const LintedFile& file, DiagnosticFormat& format,
-                            bool keywordWarnings) {
-  LintReporter reporter(file, format, keywordWarnings);
+                            LintWarnings warnings) {
+  LintReporter reporter(file, format, warnings);
   HostBoardList boards;
-  RunProgress unshown;
-  const CheckOutcome checked = checkControlFile(
-      ControlFileRun{fileSystem, open, file.path, boards, reporter}, unshown);
+  LintProgress progress(reporter);
+  const CheckOutcome checked =
+      checkControlFile(ControlFileRun{fileSystem, open, file.path, boards, reporter}, progress);
   return resultOf(checked, file.path, reporter.found());
 }
 
