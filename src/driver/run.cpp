@@ -43,18 +43,23 @@ RunEnded Run::startAndCheck() {
   console_.printText(kBanner);
   console_.lineEnd();
 
-  controlFileName_ =
-      commandLineText_.empty()
-          ? fileSystem_.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName
-          : commandLineText_;
-  if (controlFileName_.empty() || controlFileName_.find('?') != std::string::npos) {
-    console_.lineEnd();
-    console_.printText(kUsageCommand);
-    console_.lineEnd();
-    console_.lineEnd();
-    return end(Ending::kUsage, {kUsageDefault});
+  SearchResult found;
+  try {
+    controlFileName_ =
+        commandLineText_.empty()
+            ? fileSystem_.search(kDefaultControlFileName, LookupKind::kOrdinaryFilesOnly).storedName
+            : commandLineText_;
+    if (controlFileName_.empty() || controlFileName_.find('?') != std::string::npos) {
+      console_.lineEnd();
+      console_.printText(kUsageCommand);
+      console_.lineEnd();
+      console_.lineEnd();
+      return end(Ending::kUsage, {kUsageDefault});
+    }
+    found = fileSystem_.search(controlFileName_, LookupKind::kOrdinaryFilesOnly);
+  } catch (const ReadError& error) {  // the machine was short of descriptors or memory
+    return controlFileUnreadable(error.what());
   }
-  const SearchResult found = fileSystem_.search(controlFileName_, LookupKind::kOrdinaryFilesOnly);
   if (!found.found) return end(Ending::kFileNotFound, {"File not found: ", commandLineText_});
 
   const ControlFileRun run{
@@ -82,9 +87,7 @@ RunEnded Run::endOf(const CheckOutcome& checked) {
     case Ending::kCannotOpen:
       return end(checked.ending, {"File cannot be opened: ", controlFileName_});
     case Ending::kControlFileUnreadable:
-      console_.lineEnd();
-      return end(checked.ending,
-                 {"File cannot be read: ", controlFileName_, " (", checked.cause, ")"});
+      return controlFileUnreadable(checked.cause);
     case Ending::kAborted:
       return end(checked.ending, {"Abort!"});
     case Ending::kOutOfMemory:  // for standard error: the screen stays as it is
@@ -92,6 +95,14 @@ RunEnded Run::endOf(const CheckOutcome& checked) {
     default:  // the checks end in no other way
       return RunEnded{checked.ending};
   }
+}
+
+RunEnded Run::controlFileUnreadable(std::string_view cause) {
+  if (linesBegun_) console_.lineEnd();  // below the reading notice and the line count
+  const std::string_view name = controlFileName_.empty()
+                                    ? std::string_view(kDefaultControlFileName)
+                                    : std::string_view(controlFileName_);
+  return end(Ending::kControlFileUnreadable, {"File cannot be read: ", name, " (", cause, ")"});
 }
 
 void Run::hostConfigOpened() {
@@ -115,6 +126,7 @@ void Run::linesBegin() {
   console_.printText(upperCase(controlFileName_));
   console_.printText("...");
   savedCursor_ = console_.cursor();
+  linesBegun_ = true;
 }
 
 void Run::lineRead(const Line& line) {

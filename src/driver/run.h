@@ -48,6 +48,8 @@ class Run : private RunProgress {
   // Prints the message's text items (when there are any) and a line end; returns the ending
   // with that text. The items are printed one by one, so each keeps the console's wrap rule.
   RunEnded end(Ending ending, std::initializer_list<std::string_view> message = {});
+  // The ending of a control file that could not be searched for, opened or read.
+  RunEnded controlFileUnreadable(std::string_view cause);
 
   void hostConfigOpened() override;
   bool escapePressed() override;
@@ -62,6 +64,7 @@ class Run : private RunProgress {
   std::string commandLineText_;  // leading blanks removed
   std::string controlFileName_;
   Cursor savedCursor_;
+  bool linesBegun_ = false;  // the reading notice is shown
   HostBoardList hostBoards_;
   ScreenReporter reporter_;
   FileHints fileHints_;

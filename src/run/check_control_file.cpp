@@ -18,7 +18,7 @@ CheckOutcome runSteps(const ControlFileRun& run, RunProgress& progress, LineLoop
                       Reading& reading) {
   reading = Reading::kHostConfig;
   HostConfigOpening opened = openHostConfig(run.fileSystem);
-  if (!opened.file) return {opened.ending, {}};
+  if (!opened.file) return {opened.ending, std::move(opened.cause)};
   progress.hostConfigOpened();
   HostConfigReading host =
       readHostConfig(std::move(opened.file), [&progress] { return progress.escapePressed(); });

@@ -6,11 +6,15 @@
 namespace zovida {
 
 HostConfigOpening openHostConfig(const FileSystem& fileSystem) {
-  const SearchResult found = fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
-  if (!found.found) return {nullptr, Ending::kNoConfigCtl};
-  auto stream = fileSystem.open(found.path);
-  if (!stream) return {nullptr, Ending::kConfigCtlUnreadable};
-  return {std::move(stream), Ending::kDone};
+  try {
+    const SearchResult found = fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
+    if (!found.found) return {nullptr, Ending::kNoConfigCtl, {}};
+    auto stream = fileSystem.open(found.path);
+    if (!stream) return {nullptr, Ending::kConfigCtlUnreadable, {}};
+    return {std::move(stream), Ending::kDone, {}};
+  } catch (const ReadError& error) {  // the machine was short of descriptors or memory
+    return {nullptr, Ending::kConfigCtlUnreadable, error.what()};
+  }
 }
 
 HostConfigReading readHostConfig(std::unique_ptr<ByteStream> file,

@@ -18,10 +18,12 @@ namespace zovida {
 inline constexpr char kDefaultControlFileName[] = "zib.ctl";
 
 // CONFIG.CTL opened, or the ending when it is missing (Ending::kNoConfigCtl) or cannot be
-// opened (Ending::kConfigCtlUnreadable).
+// opened (Ending::kConfigCtlUnreadable; a search or open that failed for want of descriptors or
+// memory gives the system's words for it in cause).
 struct HostConfigOpening {
   std::unique_ptr<ByteStream> file;  // nullptr when it cannot be opened
   Ending ending = Ending::kDone;
+  std::string cause;
 };
 
 // Looks config.ctl up in the current folder (ordinary files only) and opens it.
