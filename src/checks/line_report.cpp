@@ -2,13 +2,10 @@
 
 #include <cstdint>
 
-#include "base/text.h"
-
 namespace zovida {
 
 std::int64_t rawColumnOf(const Line& line, std::size_t normalizedIndex) {
-  const std::size_t leadingBlanks = line.raw().size() - trimLeadingBlanks(line.raw()).size();
-  return static_cast<std::int64_t>(leadingBlanks + normalizedIndex) + 1;
+  return static_cast<std::int64_t>(line.indent() + normalizedIndex) + 1;
 }
 
 Report lineReport(const Line& line, ReportKind kind, std::int64_t column) {
