@@ -37,7 +37,7 @@ inline std::string configCtlWithBoards(std::initializer_list<std::string_view> b
 // Reads bytes as CONFIG.CTL; ESC is pressed at the poll after record number escapeAfter (0:
 // never).
 inline BoardListReading readBoardList(std::string bytes, int escapeAfter = 0) {
-  ConfigByteReader file(std::make_unique<MemoryByteStream>(std::move(bytes)));
+  MemoryByteStream file(std::move(bytes));
   int polls = 0;
   return readHostBoardList(file, [&] { return ++polls == escapeAfter; });
 }
