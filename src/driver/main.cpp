@@ -38,7 +38,8 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
                zovida::Keyboard& keyboard, zovida::Display& display, zovida::RunEnded& outcome) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
+  const std::unique_ptr<zovida::FileSystem> disk =
+      zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
   const zovida::CachingFileSystem fileSystem(*disk);
   try {
     zovida::Run run(console, fileSystem, commandLine);

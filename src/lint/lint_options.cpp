@@ -48,6 +48,8 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.version = true;
     } else if (argument == "--no-keyword-warning") {
       options.keywordWarnings = false;
+    } else if (argument == "--long-names") {
+      options.longNames = true;
     } else if (argument.starts_with("-C")) {
       if (argument.size() > 2) {
         options.folders.push_back(argument.substr(2));

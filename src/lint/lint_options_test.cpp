@@ -48,6 +48,8 @@ TEST(LintOptions, Accepted) {
   EXPECT_EQ(parseLintOptions({"--dosbox-conf=x", "--dosbox-conf="}).options.dosboxConf, "");
   EXPECT_TRUE(parseLintOptions({}).options.keywordWarnings);
   EXPECT_FALSE(parseLintOptions({"a.ctl", "--no-keyword-warning"}).options.keywordWarnings);
+  EXPECT_FALSE(parseLintOptions({"a.ctl"}).options.longNames);
+  EXPECT_TRUE(parseLintOptions({"--long-names", "a.ctl"}).options.longNames);
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
 }
 

@@ -72,6 +72,8 @@ TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
 // A name holding a clear-screen sequence and a window-title sequence: each byte is shown as its
 // glyph, while the run draws and in the final screen, and the terminal obeys neither.
 TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
+  // Longer than 8.3: the long view finds it by this name.
+  environment_ = "ZOVIDA_LONG_NAMES=1";
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   fs::create_symlink(longFolder_->at("long.ctl"), folder_ / name);
   start(shellQuoted(name));
@@ -85,6 +87,8 @@ TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
 }
 
 TEST_F(TerminalEndToEnd, LocaleWithoutUtf8ShowsAsciiLookAlikes) {
+  // Longer than 8.3: the long view finds it by this name.
+  environment_ = "ZOVIDA_LONG_NAMES=1";
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   write(name, "MAXLIMIT 5\r\n");
   start(shellQuoted(name), "C");
