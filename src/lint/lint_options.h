@@ -1,7 +1,8 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
 // (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
-// (or --dosbox-conf FILE); --long-names; --no-keyword-warning; --help; --version; "--" ends the options.
+// (or --dosbox-conf FILE); --long-names; --no-keyword-warning; --no-file-warning; --help;
+// --version; "--" ends the options.
 // Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
 // blanks only).
 #pragma once
@@ -28,13 +29,22 @@ inline constexpr std::string_view kLintUsage =
     "  --long-names           match the host's long file names, not the DOS names the\n"
     "                         emulator shows (as ZOVIDA_LONG_NAMES=1 does)\n"
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
+    "  --no-file-warning      no warning for LF line ends, a byte-order mark or a board name\n"
+    "                         in UTF-8\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
-    "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
-    "missing, a control file that cannot be read, or output that cannot be written.\n"
     "With --color=auto the tty format is in colour on a terminal, unless NO_COLOR is set\n"
-    "and not empty, or TERM is dumb.\n";
+    "and not empty, or TERM is dumb.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  nothing found\n"
+    "  1  at least one problem or warning found\n"
+    "  2  a usage error, CONFIG.CTL missing or unreadable, a control file that cannot be\n"
+    "     read (missing, a folder, a wildcard name), output that cannot be written, or\n"
+    "     memory that ran out\n"
+    "\n"
+    "See zedoruru-lint(1) and zedoruru(1).\n";
 
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 
@@ -45,7 +55,7 @@ struct LintOptions {
   std::optional<FormatKind> format;  // unset: chosen by the output
   ColourWhen colour = ColourWhen::kAuto;
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
-  bool keywordWarnings = true;            // warn about misspelt keywords
+  LintWarnings warnings;                  // besides the checker's reports
   bool longNames = false;                 // the long view, whatever ZOVIDA_LONG_NAMES says
   std::vector<std::string> files;         // empty: the default control file
   bool help = false;
