@@ -44,11 +44,7 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
       zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::Run run(console, fileSystem, commandLine);
-  try {
-    run.execute();
-  } catch (const zovida::RunEnded& ended) {
-    outcome = ended;
-  }
+  outcome = run.execute();
   fileHints = run.fileHintLines();
   try {
     display.runEnded(screen);
