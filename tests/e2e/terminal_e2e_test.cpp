@@ -40,12 +40,12 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
 }
 
 // A file saved with LF line ends is one line to the door and on the screen; what that means is
-// said below the final screen.
+// said below the final screen, naming the file as the search found it (its DOS name).
 TEST_F(TerminalEndToEnd, LfLineEndsAreSaidBelowTheFinalScreen) {
   write("zib.ctl", "SYSOP Jane\nMAXLIMIT 5\n");
   start();
   const std::string said =
-      "zedoruru: zib.ctl:1: line end of LF alone, which the door does not end a line at: it "
+      "zedoruru: ZIB.CTL:1: line end of LF alone, which the door does not end a line at: it "
       "reads the 2 lines from here as one line; give the file CR LF line ends (unix2dos FILE, "
       "or sed -i 's/$/\\r/' FILE)";
   EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
