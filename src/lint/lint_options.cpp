@@ -50,6 +50,8 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.warnings.keywords = false;
     } else if (argument == "--no-file-warning") {
       options.warnings.fileHints = false;
+    } else if (argument == "--long-names") {
+      options.longNames = true;
     } else if (argument.starts_with("-C")) {
       if (argument.size() > 2) {
         options.folders.push_back(argument.substr(2));

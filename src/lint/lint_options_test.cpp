@@ -52,6 +52,8 @@ TEST(LintOptions, Accepted) {
   EXPECT_TRUE(parseLintOptions({"--no-keyword-warning"}).options.warnings.fileHints);
   EXPECT_FALSE(parseLintOptions({"--no-file-warning", "a.ctl"}).options.warnings.fileHints);
   EXPECT_TRUE(parseLintOptions({"--no-file-warning"}).options.warnings.keywords);
+  EXPECT_FALSE(parseLintOptions({"a.ctl"}).options.longNames);
+  EXPECT_TRUE(parseLintOptions({"--long-names", "a.ctl"}).options.longNames);
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
 }
 
