@@ -6,12 +6,12 @@
 #include "base/text.h"
 #include "checks/check_context.h"
 #include "checks/restrict.h"
+#include "lint/lint_reporter.h"
+#include "lint/path_from_start.h"
+#include "run/control_file_reader.h"
 #include "run/line_loop.h"
 #include "run/out_of_memory.h"
 #include "run/start_up.h"
-#include "run/control_file_reader.h"
-#include "lint/lint_reporter.h"
-#include "lint/path_from_start.h"
 #include "screen/glyphs.h"
 
 namespace zovida {
@@ -67,16 +67,23 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     return {LintStatus::kUnreadable, std::move(why)};
   }
   const SearchResult found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
-  const std::string shownPath = pathFromStart(found.path, startFolder);
-
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
-  LintReporter reporter(LintedFile{shownPath, controlName}, format, keywordWarnings);
+  return lintControlBytes(
+      fileSystem, [&] { return openControlFile(fileSystem, controlName, found.path); },
+      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, keywordWarnings);
+}
+
+LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpener& open,
+                            const LintedFile& file, DiagnosticFormat& format,
+                            bool keywordWarnings) {
+  const std::string& shownPath = file.path;
+  LintReporter reporter(file, format, keywordWarnings);
   // The checker's start-up and line loop, with nothing shown and no key ever pressed.
   LineLoop loop;
   bool readingLines = false;
   try {
     const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
-    auto stream = openControlFile(fileSystem, controlName, found.path);
+    auto stream = open();
     if (!stream) throw RunEnded{Ending::kCannotOpen};
     ControlFileReader reader(std::move(stream));
     CheckContext context{fileSystem, boards, reporter};

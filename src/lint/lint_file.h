@@ -4,6 +4,8 @@
 // file is refused before the run, with a message for standard error.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,5 +34,14 @@ struct LintResult {
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view name,
                            DiagnosticFormat& format, bool keywordWarnings = true,
                            const std::string& startFolder = {});
+
+// Opens the control file's bytes, once CONFIG.CTL has been read; nullptr when it cannot.
+using ControlFileOpener = std::function<std::unique_ptr<ByteStream>()>;
+
+// The run of lintControlFile on bytes that open() gives, such as an editor's text: CONFIG.CTL
+// is found by fileSystem, and the diagnostics name file.
+LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpener& open,
+                            const LintedFile& file, DiagnosticFormat& format,
+                            bool keywordWarnings = true);
 
 }  // namespace zovida

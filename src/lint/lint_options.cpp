@@ -46,6 +46,8 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--lsp") {
+      options.lsp = true;
     } else if (argument == "--no-keyword-warning") {
       options.keywordWarnings = false;
     } else if (argument.starts_with("-C")) {
@@ -95,6 +97,10 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       parsed.error = "unknown option '" + argument + "'";
       return parsed;
     }
+  }
+  if (options.lsp && (!options.files.empty() || !options.folders.empty() || options.format ||
+                      options.colour != ColourWhen::kAuto || options.dosboxConf)) {
+    parsed.error = "option '--lsp' takes no file and no option but --no-keyword-warning";
   }
   return parsed;
 }

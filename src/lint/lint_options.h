@@ -1,7 +1,8 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
 // (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
-// (or --dosbox-conf FILE); --no-keyword-warning; --help; --version; "--" ends the options.
+// (or --dosbox-conf FILE); --no-keyword-warning; --lsp; --help; --version; "--" ends the
+// options. --lsp takes no file and no other option but --no-keyword-warning.
 // Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
 // blanks only).
 #pragma once
@@ -26,6 +27,8 @@ inline constexpr std::string_view kLintUsage =
     "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
     "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
+    "  --lsp                  be a language server for an editor, on standard input\n"
+    "                         and output\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
@@ -45,6 +48,7 @@ struct LintOptions {
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
   bool keywordWarnings = true;            // warn about misspelt keywords
   std::vector<std::string> files;         // empty: the default control file
+  bool lsp = false;                       // be a language server
   bool help = false;
   bool version = false;
 };

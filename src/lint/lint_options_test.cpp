@@ -49,6 +49,11 @@ TEST(LintOptions, Accepted) {
   EXPECT_TRUE(parseLintOptions({}).options.keywordWarnings);
   EXPECT_FALSE(parseLintOptions({"a.ctl", "--no-keyword-warning"}).options.keywordWarnings);
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
+  EXPECT_FALSE(parseLintOptions({}).options.lsp);
+  const ParsedLintOptions server = parseLintOptions({"--lsp", "--no-keyword-warning"});
+  EXPECT_EQ(server.error, "");
+  EXPECT_TRUE(server.options.lsp);
+  EXPECT_FALSE(server.options.keywordWarnings);
 }
 
 TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
@@ -71,6 +76,13 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--", ""}, "a file name is empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
+  const std::string notWithLsp =
+      "option '--lsp' takes no file and no option but --no-keyword-warning";
+  const std::vector<std::string> lspCases[] = {
+      {"--lsp", "zib.ctl"},       {"-C", "bbs", "--lsp"},       {"--lsp", "--format=json"},
+      {"--color=never", "--lsp"}, {"--lsp", "--dosbox-conf=x"},
+  };
+  for (const auto& arguments : lspCases) EXPECT_EQ(parseLintOptions(arguments).error, notWithLsp);
 }
 
 }  // namespace
