@@ -1,6 +1,7 @@
 // The control-file reader against a plain statement of the reading rule (files_test_support.h),
-// and its word on which lines held a TAB. The first input byte sets how many bytes each read
+// TABs handed out as blanks. The first input byte sets how many bytes each read
 // hands out (1 to 256), so lines and CR LF pairs straddle reads; the rest is the file.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,17 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::size_t step = std::size_t{data[0]} + 1;
   const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::vector<std::string> expected = zovida::harness::linesByThePlainRule(file);
+  std::vector<std::string> expected = zovida::harness::linesByThePlainRule(file);
+  for (std::string& line : expected) std::replace(line.begin(), line.end(), '\t', ' ');
 
   zovida::ControlFileReader reader(std::make_unique<TrickleStream>(file, step));
   std::size_t count = 0;
   while (!reader.atEnd()) {
     require(count < expected.size(), "no more lines than the rule gives");
-    const std::span<char> line = reader.readLine();
-    require(std::string_view(line.data(), line.size()) == expected[count],
-            "each line as the rule gives it");
-    require(reader.lineHeldTab() == (expected[count].find('\t') != std::string::npos),
-            "a TAB told iff the line holds one");
+    require(reader.readLine() == expected[count], "each line as the rule gives it");
     ++count;
   }
   require(count == expected.size(), "as many lines as the rule gives");

@@ -105,7 +105,10 @@ bool Run::escapePressed() {
   return console_.pollKey() == Key::plain(kEscape);
 }
 
-void Run::lineRead(const Line&) { console_.printItemAt(savedCursor_, progressCounter_.next()); }
+void Run::lineRead(const Line& line) {
+  fileHints_.see(line);
+  console_.printItemAt(savedCursor_, progressCounter_.next());
+}
 
 void Run::lineChecked(const Line&) {
   if (escapePressed()) end(Ending::kAborted, {"Abort!"});

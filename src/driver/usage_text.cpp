@@ -1,22 +1,30 @@
 #include "driver/usage_text.h"
 
 namespace zovida {
+namespace {
+
+// Every ending of a run, each under the code it gives; the exit-code table of the guide and the
+// manual page say the same.
+constexpr std::string_view kExitCodes =
+    "Exit codes:\n"
+    "  0      the run went through, was stopped at a prompt, aborted with ESC or ended\n"
+    "         with Ctrl+C (SIGINT), however many problems were found; the usage text;\n"
+    "         a control file that is not found (File not found:)\n"
+    "  1      the control file cannot be opened as one file or read, the output cannot\n"
+    "         be written, or memory ran out\n"
+    "  2      CONFIG.CTL is missing or cannot be read\n"
+    "  128+N  ended by signal N (SIGTERM, SIGHUP and the others that would end it)\n";
+
+}  // namespace
 
 std::optional<std::string> optionText(std::string_view commandLineText) {
   if (commandLineText == "--version") return std::string(kBanner) + "\n";
   if (commandLineText != "--help") return std::nullopt;
-  return std::string(kUsageCommand) + "\n\n" + std::string(kUsageDefault) +
+  return std::string(kUsageCommand) + "\n\n" + std::string(kUsageDefault) + "\n\n" +
+         std::string(kExitCodes) +
          "\n"
-         "\n"
-         "Exit codes:\n"
-         "  1      the control file cannot be opened as one file or read, or the output\n"
-         "         cannot be written\n"
-         "  2      CONFIG.CTL is missing or cannot be read\n"
-         "  128+N  ended by signal N (SIGTERM, SIGHUP and the others that would end it;\n"
-         "         Ctrl+C, SIGINT, ends with 0)\n"
-         "  0      every other ending, however many problems were found\n"
-         "\n"
-         "zedoruru-lint gives an exit code that tells whether problems were found.\n";
+         "zedoruru-lint gives an exit code that tells whether problems were found.\n"
+         "See zedoruru(1) and zedoruru-lint(1).\n";
 }
 
 }  // namespace zovida

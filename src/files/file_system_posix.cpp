@@ -113,7 +113,7 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
   }
   const std::string current = currentFolder.empty() ? "" : canonicalFolder(currentFolder);
   if (current.empty() || current.front() != '/') return;
-  currentRoot_ = "/";
+  currentRoot_.assign(1, '/');  // not = "/": GCC 12 -O3 sees a false -Wrestrict there
   for (const std::string& folder : driveFolders_) {
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "checks/check_context.h"
 #include "checks/restrict.h"
+#include "lint/file_hint_warnings.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
 #include "run/control_file_reader.h"
@@ -59,7 +60,7 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format, bool keywordWarnings,
+                           DiagnosticFormat& format, LintWarnings warnings,
                            const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
   const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
@@ -70,14 +71,14 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
   return lintControlBytes(
       fileSystem, [&] { return openControlFile(fileSystem, controlName, found.path); },
-      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, keywordWarnings);
+      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, warnings);
 }
 
 LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpener& open,
                             const LintedFile& file, DiagnosticFormat& format,
-                            bool keywordWarnings) {
+                            LintWarnings warnings) {
   const std::string& shownPath = file.path;
-  LintReporter reporter(file, format, keywordWarnings);
+  LintReporter reporter(file, format, warnings);
   // The checker's start-up and line loop, with nothing shown and no key ever pressed.
   LineLoop loop;
   bool readingLines = false;
@@ -86,10 +87,11 @@ LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpene
     auto stream = open();
     if (!stream) throw RunEnded{Ending::kCannotOpen};
     ControlFileReader reader(std::move(stream));
+    reporter.useHostBoards(boards);
     CheckContext context{fileSystem, boards, reporter};
-    LineObserver unobserved;
+    FileHintWarnings fileHints(reporter);
     readingLines = true;
-    loop.run(reader, context, unobserved);
+    loop.run(reader, context, fileHints);
     warnUnbalancedBlocks(context, loop.line());
   } catch (const ReadError& error) {
     return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + error.what() + ")"};

@@ -99,7 +99,7 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
     zovida::LintResult result =
-        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings, start);
+        zovida::lintControlFile(fileSystem, file, *format, options.warnings, start);
     switch (result.status) {
       case zovida::LintStatus::kClean:
         break;

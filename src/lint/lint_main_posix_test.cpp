@@ -47,16 +47,26 @@ class LintBinary : public ::testing::Test {
 };
 
 // Into a pipe a file name keeps its bytes, so the path still opens; a message on standard error
-// never carries a control code.
+// never carries a control code. In UTF-8 the C1 code's whole encoding is escaped; in a locale
+// that is not, each C1 byte is, which leaves no UTF-8 encoding of one either.
 TEST_F(LintBinary, FileNameBytesIntoAPipeEscapedInMessages) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("x\x1b[2J\x9b.ctl", "SYSID ABCDEFGHI\r\n");
   const Outcome found = lint("--format=gcc \"$(printf 'x\\033[2J\\233.ctl')\"");
   EXPECT_EQ(found.exitCode, 1);
   EXPECT_TRUE(found.output.starts_with("x\x1b[2J\x9b.ctl:1:15: error: SYSID")) << found.output;
-  const Outcome missing = lint("\"$(printf 'gone\\033]0;title\\007\\302\\233.ctl')\"");
-  EXPECT_EQ(missing.errors,
-            "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\\xC2\\x9B.ctl\n");
+  const struct {
+    std::string locale;
+    std::string said;
+  } cases[] = {
+      {"LC_ALL=C.UTF-8", "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\\xC2\\x9B.ctl\n"},
+      {"LC_ALL=C", "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\xC2\\x9B.ctl\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome missing =
+        lint("\"$(printf 'gone\\033]0;title\\007\\302\\233.ctl')\"", c.locale);
+    EXPECT_EQ(missing.errors, c.said) << c.locale;
+  }
 }
 
 // Every name is printed as the path of the file that was read, from the folder the lint was
@@ -272,6 +282,15 @@ TEST_F(LintBinary, HelpAndVersion) {
   const Outcome help = lint("--help");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with("Usage: zedoruru-lint [OPTIONS] [FILE...]\n"));
+  // Each status with its endings, a missing file and memory run out among those of 2.
+  EXPECT_NE(help.output.find("\nExit status:\n  0  nothing found\n"
+                             "  1  at least one problem or warning found\n"
+                             "  2  a usage error,"),
+            std::string::npos)
+      << help.output;
+  EXPECT_NE(help.output.find("(missing, a folder, a wildcard name)"), std::string::npos);
+  EXPECT_NE(help.output.find("memory that ran out\n"), std::string::npos);
+  EXPECT_TRUE(help.output.ends_with("\nSee zedoruru-lint(1) and zedoruru(1).\n")) << help.output;
   const Outcome version = lint("--version");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "zedoruru-lint (ZOVIDA 0.4)\n");

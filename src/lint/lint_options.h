@@ -1,8 +1,8 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
 // (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
-// (or --dosbox-conf FILE); --no-keyword-warning; --lsp; --help; --version; "--" ends the
-// options. --lsp takes no file and no other option but --no-keyword-warning.
+// (or --dosbox-conf FILE); --no-keyword-warning; --no-file-warning; --lsp; --help; --version;
+// "--" ends the options. --lsp takes no file and no other option but the two warning switches.
 // Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
 // blanks only).
 #pragma once
@@ -27,15 +27,24 @@ inline constexpr std::string_view kLintUsage =
     "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
     "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
+    "  --no-file-warning      no warning for LF line ends, a byte-order mark or a board name\n"
+    "                         in UTF-8\n"
     "  --lsp                  be a language server for an editor, on standard input\n"
     "                         and output\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
-    "Exit status: 0 nothing found, 1 problems or warnings found, 2 usage error, CONFIG.CTL\n"
-    "missing, a control file that cannot be read, or output that cannot be written.\n"
     "With --color=auto the tty format is in colour on a terminal, unless NO_COLOR is set\n"
-    "and not empty, or TERM is dumb.\n";
+    "and not empty, or TERM is dumb.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  nothing found\n"
+    "  1  at least one problem or warning found\n"
+    "  2  a usage error, CONFIG.CTL missing or unreadable, a control file that cannot be\n"
+    "     read (missing, a folder, a wildcard name), output that cannot be written, or\n"
+    "     memory that ran out\n"
+    "\n"
+    "See zedoruru-lint(1) and zedoruru(1).\n";
 
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 
@@ -46,7 +55,7 @@ struct LintOptions {
   std::optional<FormatKind> format;  // unset: chosen by the output
   ColourWhen colour = ColourWhen::kAuto;
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
-  bool keywordWarnings = true;            // warn about misspelt keywords
+  LintWarnings warnings;                  // besides the checker's reports
   std::vector<std::string> files;         // empty: the default control file
   bool lsp = false;                       // be a language server
   bool help = false;

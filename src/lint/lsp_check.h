@@ -18,11 +18,9 @@ struct Problem {
   Severity severity = Severity::kError;
   long line = 1;           // 1-based
   std::size_t column = 0;  // 0-based character of the line
-  std::size_t width = 0;   // characters of the word at column (0 at the line's end)
+  std::size_t width = 0;   // characters of the word or quoted name at column (0 at the line's end)
   std::string kind;
   std::string message;  // code page 437 bytes, as the other formats take it
-  std::vector<long> earlierLines;
-  long earlierLineCount = 0;
   std::string replacement;  // code page 437 bytes for the word; empty when no fix is known
 };
 
@@ -33,8 +31,15 @@ struct DocumentCheck {
 };
 
 // Checks text as the control file at path (a host path, UTF-8; empty for a document with no
-// file) from folder. keywordWarnings: also warn about first words close to a keyword.
+// file) from folder.
 DocumentCheck checkDocument(const EditorText& text, const std::string& path,
-                            const std::string& folder, bool keywordWarnings);
+                            const std::string& folder, LintWarnings warnings);
+
+// The lint's warnings about the bytes of the file at path as they lie on disk, which the door
+// reads whatever the editor shows: LF line ends, a byte-order mark, a board name in UTF-8. Each
+// is placed on the first line, its message naming the line on disk where that is another.
+// Nothing when the file cannot be read or warnings.fileHints is off.
+std::vector<Problem> checkFileOnDisk(const std::string& path, const std::string& folder,
+                                     LintWarnings warnings);
 
 }  // namespace zovida

@@ -1,5 +1,7 @@
 #include "run/control_file_reader.h"
 
+#include <utility>
+
 namespace zovida {
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
@@ -61,13 +63,13 @@ bool ControlFileReader::refill() {
   return end_ > before;
 }
 
-std::span<char> ControlFileReader::readLineAcrossChunks() {
+std::string_view ControlFileReader::readLineAcrossChunks() {
   lineStart_ = position_;
   while (nextCr_ == end_) {
     if (!refill()) {
       lineLength_ = end_ - lineStart_;
       position_ = end_;
-      return lastLine();
+      return handOut();
     }
   }
   lineLength_ = nextCr_ - lineStart_;
@@ -75,8 +77,22 @@ std::span<char> ControlFileReader::readLineAcrossChunks() {
   if (position_ < end_ || refill()) {
     if (buffer_[position_] == kLf) ++position_;
     nextCr_ = crFrom(position_);
+    if (position_ == end_) readAhead();
   }
-  return lastLine();
+  return handOut();
+}
+
+void ControlFileReader::readAhead() {
+  try {
+    refill();
+  } catch (...) {
+    pending_ = std::current_exception();
+  }
+}
+
+bool ControlFileReader::readOnAtEnd() {
+  if (pending_) std::rethrow_exception(std::exchange(pending_, nullptr));
+  return refill();
 }
 
 }  // namespace zovida

@@ -3,23 +3,29 @@
 // the file and is never consumed. A terminator at the very end makes no extra empty line. Every
 // other byte, NUL included, is kept; lines of any length are kept whole.
 //
-// Lines are handed out as views into the reader's buffer, never copied: the buffer is read a
-// chunk at a time and searched once per chunk for a Ctrl-Z and for a TAB, and each line's CR is
-// found as the line before it is handed out; a line that runs past the chunk is moved to the
-// front of the buffer, which grows to hold a line longer than itself.
-// A read that fails throws ReadError (files/byte_stream.h) from atEnd() or readLine().
+// Lines are handed out with every TAB turned into a blank, as views into the reader's buffer,
+// never copied: the buffer is read a chunk at a time and searched once per chunk for a Ctrl-Z and
+// for a TAB, and each line's CR is found as the line before it is handed out; a line that runs
+// past the chunk is moved to the front of the buffer, which grows to hold a line longer than
+// itself. A line that ends the buffered bytes is moved before it is handed out, never after, so
+// the end-of-file test leaves it where it is.
+// A read that fails throws ReadError (files/byte_stream.h) from atEnd() or readLine(); a read
+// that fails while a line is handed out waits for the next atEnd(), so that line is read first.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <memory>
-#include <span>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+#include "base/text.h"
 #include "files/byte_stream.h"
 
 namespace zovida {
@@ -31,15 +37,10 @@ class ControlFileReader {
   explicit ControlFileReader(std::unique_ptr<ByteStream> stream);
 
   // Returns true iff no byte is left before the end of the file or its first Ctrl-Z.
-  bool atEnd() { return position_ == end_ && !refill(); }
-  // REQUIRES: !atEnd(). Returns the next line, its terminator dropped: a view into the buffer,
-  // whose bytes the caller may change in place. Valid until the next readLine() or atEnd().
-  std::span<char> readLine();
-  // Whether the line readLine() returned last held a TAB when it was read.
-  bool lineHeldTab() const { return nextTab_ < lineStart_ + lineLength_; }
-  // The line readLine() returned last, with the caller's changes; empty before the first. Valid
-  // until the next readLine() or atEnd().
-  std::span<char> lastLine() { return {buffer_.get() + lineStart_, lineLength_}; }
+  bool atEnd() { return position_ == end_ && !readOnAtEnd(); }
+  // REQUIRES: !atEnd(). Returns the next line, its terminator dropped and its TABs turned into
+  // blanks: a view into the buffer, valid until the next readLine().
+  std::string_view readLine();
 
  private:
   static constexpr char kCr = 13;
@@ -55,8 +56,15 @@ class ControlFileReader {
   // lines are only searched after such a read.
   void padEnd();
 
-  // readLine() for a line whose CR, or the byte after it, is not yet buffered.
-  std::span<char> readLineAcrossChunks();
+  // readLine() for a line whose CR, or the two bytes after it, are not yet buffered.
+  std::string_view readLineAcrossChunks();
+  // The line at lineStart_, its TABs turned into blanks in the buffer.
+  std::string_view handOut();
+  // For a line that ends the buffered bytes: reads on while it is the line kept. A failure waits
+  // in pending_.
+  void readAhead();
+  // atEnd() once every buffered byte is taken: throws what readAhead() caught, or reads on.
+  bool readOnAtEnd();
   // Reads more bytes behind the buffered ones, first moving the last line and what follows it to
   // the front (growing the buffer when they fill it). Returns false when no byte came: the file,
   // or the text before its first Ctrl-Z, has ended.
@@ -79,19 +87,28 @@ class ControlFileReader {
   // only in the line handed out last, so one search serves every line up to the next TAB.
   std::size_t nextTab_ = 0;
   bool exhausted_ = false;  // no byte will come any more
+  std::exception_ptr pending_;  // what a read ahead threw, for the next atEnd()
 };
 
 // Inline: every line of the file passes here, and most have their CR and the byte after it in
 // the buffer already.
-inline std::span<char> ControlFileReader::readLine() {
+inline std::string_view ControlFileReader::readLine() {
   if (nextTab_ < position_) nextTab_ = tabFrom(position_);
   const std::size_t cr = nextCr_;
-  if (cr + 1 >= end_) return readLineAcrossChunks();
+  // Two bytes after the CR: the line and its terminator then leave a byte to take.
+  if (cr + 2 >= end_) return readLineAcrossChunks();
   lineStart_ = position_;
   lineLength_ = cr - position_;
   position_ = cr + (buffer_[cr + 1] == kLf ? 2 : 1);
   nextCr_ = crFrom(position_);
-  return lastLine();
+  return handOut();
+}
+
+inline std::string_view ControlFileReader::handOut() {
+  char* const line = buffer_.get() + lineStart_;
+  const std::size_t end = lineStart_ + lineLength_;
+  if (nextTab_ < end) std::replace(buffer_.get() + nextTab_, buffer_.get() + end, kTab, kBlank);
+  return {line, lineLength_};
 }
 
 inline std::size_t ControlFileReader::crFrom(std::size_t from) const {

@@ -23,8 +23,7 @@ using Lines = std::vector<std::string>;
 Lines readAll(ControlFileReader& reader) {
   Lines lines;
   while (!reader.atEnd()) {
-    const std::span<char> line = reader.readLine();
-    lines.emplace_back(line.data(), line.size());
+    lines.emplace_back(reader.readLine());
   }
   return lines;
 }

@@ -20,8 +20,7 @@ std::vector<std::string> readAll(const std::string& bytes, std::size_t step) {
   ControlFileReader reader(std::make_unique<TrickleStream>(bytes, step));
   std::vector<std::string> lines;
   while (!reader.atEnd()) {
-    const std::span<char> line = reader.readLine();
-    lines.emplace_back(line.data(), line.size());
+    lines.emplace_back(reader.readLine());
   }
   return lines;
 }
@@ -74,18 +73,21 @@ TEST(ControlFileReader, LinesLongerThanTheBufferStayWhole) {
   }
 }
 
-TEST(ControlFileReader, LinesAreViewsThatMayBeChangedInPlace) {
-  ControlFileReader reader(std::make_unique<MemoryByteStream>("ab\r\ncd"));
-  ASSERT_FALSE(reader.atEnd());
-  const std::span<char> first = reader.readLine();
-  first[0] = 'X';
-  EXPECT_EQ(std::string(first.data(), first.size()), "Xb");
-  ASSERT_FALSE(reader.atEnd());
-  reader.readLine()[1] = 'Y';
-  EXPECT_TRUE(reader.atEnd());
-  // The last line stays, with its change, after the end-of-file test.
-  const std::span<char> last = reader.lastLine();
-  EXPECT_EQ(std::string(last.data(), last.size()), "cY");
+TEST(ControlFileReader, TabsComeAsBlanks) {
+  EXPECT_EQ(readAll("\tA\tB\r\nC\r\n\t\t\r\nD\t", 2), (Lines{" A B", "C", "  ", "D "}));
+}
+
+// The end-of-file test moves nothing: the last line handed out stays where it is, also when
+// it, or its terminator, ends a read, so the run may still name it afterwards.
+TEST(ControlFileReader, TheLastLineStaysAfterTheEndOfFileTest) {
+  for (const std::string bytes : {"A\r\nBC", "A\r\nBC\r", "A\r\nBC\r\n", "A\r\nBC\x1a"}) {
+    for (std::size_t step : {1u, 2u, 3u, 64u * 1024u}) {
+      ControlFileReader reader(std::make_unique<TrickleStream>(bytes, step));
+      std::string_view last;
+      while (!reader.atEnd()) last = reader.readLine();
+      EXPECT_EQ(last, "BC") << bytes << " step " << step;
+    }
+  }
 }
 
 // The reads go on only up to the chunk that holds the first Ctrl-Z: a stream that would fail
@@ -97,8 +99,7 @@ TEST(ControlFileReader, NothingAfterTheFirstCtrlZIsRead) {
         std::make_unique<TrickleStream>(bytes + "more", step), bytes.size()));
     Lines lines;
     while (!reader.atEnd()) {
-      const std::span<char> line = reader.readLine();
-      lines.emplace_back(line.data(), line.size());
+      lines.emplace_back(reader.readLine());
     }
     EXPECT_EQ(lines, (Lines{"A", "B"})) << step;
   }
@@ -118,8 +119,7 @@ TEST(ControlFileReader, AFailedReadThrows) {
     Lines lines;
     EXPECT_THROW(
         while (!reader.atEnd()) {
-          const std::span<char> line = reader.readLine();
-          lines.emplace_back(line.data(), line.size());
+          lines.emplace_back(reader.readLine());
         },
         ReadError)
         << c.goodBytes;
@@ -128,24 +128,29 @@ TEST(ControlFileReader, AFailedReadThrows) {
 }
 
 // Random files through reads of random sizes, lines short and long across the reader's chunks,
-// CR, LF, TAB, NUL and Ctrl-Z anywhere: the reader hands out the lines of the plain rule, tells
-// which of them held a TAB, and is not misled by a caller who writes any bytes into its lines.
+// CR, LF, TAB, NUL and Ctrl-Z anywhere: the reader hands out the lines of the plain rule, TABs
+// as blanks, and each stays as it was handed out through the end-of-file test after it.
 TEST(ControlFileReader, AgreesWithThePlainRuleOnRandomFiles) {
   std::mt19937 random(17);
   for (int round = 0; round < 400; ++round) {
     const std::string bytes = harness::randomControlBytes(random, round % 20 == 0 ? 400000 : 2000);
-    const Lines expected = harness::linesByThePlainRule(bytes);
+    Lines expected = harness::linesByThePlainRule(bytes);
+    for (std::string& line : expected) std::replace(line.begin(), line.end(), '\t', ' ');
     ControlFileReader reader(std::make_unique<harness::RandomChunkStream>(bytes, random()));
     std::size_t count = 0;
+    std::string_view line;
     while (!reader.atEnd()) {
+      if (count > 0) {
+        ASSERT_EQ(line, expected[count - 1]) << round << " line " << count;
+      }
       ASSERT_LT(count, expected.size()) << round;
-      const std::span<char> line = reader.readLine();
-      const std::string& plain = expected[count++];
-      ASSERT_EQ(std::string_view(line.data(), line.size()), plain) << round << " line " << count;
-      ASSERT_EQ(reader.lineHeldTab(), plain.find('\t') != std::string::npos) << round;
-      for (char& byte : line) byte = "a\t\r\n\x1a"[random() % 5];
+      line = reader.readLine();
+      ASSERT_EQ(line, expected[count++]) << round << " line " << count;
     }
     EXPECT_EQ(count, expected.size()) << round;
+    if (count > 0) {
+      EXPECT_EQ(line, expected[count - 1]) << round;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
-// LineLoop: the line loop, with no screen of its own. Every line of the control file is counted,
-// its TABs turned into blanks and its keyword head made; a comment line (";" first)
-// stops there, every other line goes to the keyword checks. The checker's run shows the progress
+// LineLoop: the line loop, with no screen of its own. Every line of the control file, as the
+// reader hands it out, is counted and its keyword head made; a comment line (";" first) stops
+// there, every other line goes to the keyword checks. The checker's run shows the progress
 // counter and polls for ESC through a LineObserver; the lint runs the same loop without one.
 #pragma once
 
