@@ -64,10 +64,16 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
                            const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
   const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
-  if (std::string why = refusal(fileSystem, searched); !why.empty()) {
-    return {LintStatus::kUnreadable, std::move(why)};
+  SearchResult found;
+  try {
+    if (std::string why = refusal(fileSystem, searched); !why.empty()) {
+      return {LintStatus::kUnreadable, std::move(why)};
+    }
+    found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
+  } catch (const ReadError& error) {  // the machine was short of descriptors or memory
+    return {LintStatus::kUnreadable,
+            std::string(searched) + ": cannot be read (" + error.what() + ")"};
   }
-  const SearchResult found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
   return lintControlBytes(
       fileSystem, [&] { return openControlFile(fileSystem, controlName, found.path); },

@@ -164,6 +164,7 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
 
 int main(int argc, char** argv) {
   zovida::holdClosedStandardDescriptors();
+  zovida::prepareSignals();
   const zovida::LintOutput output;
   const zovida::ParsedLintOptions parsed =
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));
