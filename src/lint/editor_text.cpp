@@ -87,6 +87,16 @@ std::string EditorText::controlFileBytes() const {
   return bytes;
 }
 
+std::string EditorText::withCrLf() const {
+  std::string text;
+  text.reserve(text_.size() + lineCount());
+  for (std::size_t n = 0; n < lineCount(); ++n) {
+    text += line(n);
+    if (n + 1 < lineCount()) text.append("\r\n");
+  }
+  return text;
+}
+
 std::size_t editorColumn(std::string_view line, std::size_t characters, PositionEncoding encoding) {
   std::size_t units = 0;
   for (std::size_t at = 0; at < line.size() && characters > 0; --characters) {

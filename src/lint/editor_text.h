@@ -42,6 +42,8 @@ class EditorText {
   // The bytes the door would read from this text saved with CR LF line ends: every character as
   // its code page 437 byte (kNoCodePage437Char where it has none), each line ended by CR LF.
   std::string controlFileBytes() const;
+  // The text with every line end CR LF.
+  std::string withCrLf() const;
 
  private:
   std::string text_;

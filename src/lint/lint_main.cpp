@@ -149,7 +149,7 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
         [](const std::string& remark) {
           std::fprintf(stderr, "zedoruru-lint: %s\n", remark.c_str());
         },
-        options.keywordWarnings);
+        options.warnings);
   }
   const std::string start = startFolder();
   for (const std::string& folder : options.folders) {

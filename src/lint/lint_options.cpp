@@ -102,7 +102,8 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
   }
   if (options.lsp && (!options.files.empty() || !options.folders.empty() || options.format ||
                       options.colour != ColourWhen::kAuto || options.dosboxConf)) {
-    parsed.error = "option '--lsp' takes no file and no option but --no-keyword-warning";
+    parsed.error =
+        "option '--lsp' takes no file and no option but --no-keyword-warning and --no-file-warning";
   }
   return parsed;
 }

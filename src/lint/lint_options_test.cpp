@@ -54,10 +54,12 @@ TEST(LintOptions, Accepted) {
   EXPECT_TRUE(parseLintOptions({"--no-file-warning"}).options.warnings.keywords);
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
   EXPECT_FALSE(parseLintOptions({}).options.lsp);
-  const ParsedLintOptions server = parseLintOptions({"--lsp", "--no-keyword-warning"});
+  const ParsedLintOptions server =
+      parseLintOptions({"--lsp", "--no-keyword-warning", "--no-file-warning"});
   EXPECT_EQ(server.error, "");
   EXPECT_TRUE(server.options.lsp);
-  EXPECT_FALSE(server.options.keywordWarnings);
+  EXPECT_FALSE(server.options.warnings.keywords);
+  EXPECT_FALSE(server.options.warnings.fileHints);
 }
 
 TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
@@ -81,7 +83,7 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
   };
   for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
   const std::string notWithLsp =
-      "option '--lsp' takes no file and no option but --no-keyword-warning";
+      "option '--lsp' takes no file and no option but --no-keyword-warning and --no-file-warning";
   const std::vector<std::string> lspCases[] = {
       {"--lsp", "zib.ctl"},       {"-C", "bbs", "--lsp"},       {"--lsp", "--format=json"},
       {"--color=never", "--lsp"}, {"--lsp", "--dosbox-conf=x"},

@@ -58,9 +58,10 @@ LintResult lintFrom(const std::string& folder, const ControlFileOpener& open,
                     std::vector<std::string>& setupProblems) {
   std::error_code error;
   // The process's folder is the search's current folder, as for the lint after -C.
-  std::filesystem::current_path(
-      std::filesystem::path(std::u8string(folder.begin(), folder.end())), error);
-  if (error) return {LintStatus::kUnreadable, "cannot change to " + folder + ": " + error.message()};
+  std::filesystem::current_path(std::filesystem::path(std::u8string(folder.begin(), folder.end())),
+                                error);
+  if (error)
+    return {LintStatus::kUnreadable, "cannot change to " + folder + ": " + error.message()};
   const ConfDrives emulatorDrives = readConfDrivesFromEnvironment();
   setupProblems = emulatorDrives.problems;
   const std::unique_ptr<FileSystem> disk = hostFileSystem(emulatorDrives.folders);
@@ -91,8 +92,8 @@ std::vector<Problem> checkFileOnDisk(const std::string& path, const std::string&
   std::vector<Problem> found;
   ProblemFormat format(found);
   std::vector<std::string> setupProblems;  // told with the editor's text
-  const LintResult result =
-      lintFrom(folder, [&] { return openRegularFile(path); }, path, format, warnings, setupProblems);
+  const LintResult result = lintFrom(
+      folder, [&] { return openRegularFile(path); }, path, format, warnings, setupProblems);
   if (!checked(result)) return {};
   std::vector<Problem> onDisk;
   for (Problem& problem : found) {

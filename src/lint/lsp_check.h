@@ -20,7 +20,7 @@ struct Problem {
   std::size_t column = 0;  // 0-based character of the line
   std::size_t width = 0;   // characters of the word or quoted name at column (0 at the line's end)
   std::string kind;
-  std::string message;  // code page 437 bytes, as the other formats take it
+  std::string message;      // code page 437 bytes, as the other formats take it
   std::string replacement;  // code page 437 bytes for the word; empty when no fix is known
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/code_page_437.h"
+#include "lint/file_hint_warnings.h"
 #include "screen/glyphs.h"
 
 namespace zovida {
@@ -28,6 +29,13 @@ nlohmann::json rangeOf(const Problem& problem, const CheckedDocument& document) 
   return {{"start", position(line, editorColumn(text, problem.column, document.encoding))},
           {"end",
            position(line, editorColumn(text, problem.column + problem.width, document.encoding))}};
+}
+
+nlohmann::json wholeTextRange(const CheckedDocument& document) {
+  const std::size_t last = document.text.lineCount() - 1;
+  const std::string_view text = document.text.line(last);
+  return {{"start", position(0, 0)},
+          {"end", position(last, editorColumn(text, text.size(), document.encoding))}};
 }
 
 nlohmann::json diagnosticOf(const Problem& problem, const CheckedDocument& document) {
@@ -77,6 +85,8 @@ nlohmann::json lspDiagnostics(const CheckedDocument& document) {
   for (const std::string& problem : document.check.setupProblems) {
     diagnostics.push_back(firstLineDiagnostic(kLspWarning, kDosboxConfKind, problem));
   }
+  for (const Problem& problem : document.onDisk)
+    diagnostics.push_back(diagnosticOf(problem, document));
   for (const Problem& problem : document.check.problems) {
     diagnostics.push_back(diagnosticOf(problem, document));
   }
@@ -86,16 +96,26 @@ nlohmann::json lspDiagnostics(const CheckedDocument& document) {
 nlohmann::json lspQuickFixes(const CheckedDocument& document, std::size_t firstLine,
                              std::size_t lastLine) {
   nlohmann::json actions = nlohmann::json::array();
-  for (const Problem& problem : document.check.problems) {
-    const std::size_t line = lineOf(problem, document.text);
-    if (problem.replacement.empty() || line < firstLine || line > lastLine) continue;
-    const std::string replacement = utf8FromCodePage437(problem.replacement);
-    nlohmann::json edit = {{"range", rangeOf(problem, document)}, {"newText", replacement}};
-    actions.push_back({{"title", "Replace with " + replacement},
+  const auto add = [&](const Problem& problem, const std::string& title, nlohmann::json edit) {
+    actions.push_back({{"title", title},
                        {"kind", "quickfix"},
                        {"isPreferred", true},
                        {"diagnostics", nlohmann::json::array({diagnosticOf(problem, document)})},
                        {"edit", {{"changes", {{document.uri, nlohmann::json::array({edit})}}}}}});
+  };
+  if (firstLine == 0) {
+    for (const Problem& problem : document.onDisk) {
+      if (problem.kind != kLfLineEndKind || !document.text.hasLoneLf()) continue;
+      add(problem, "Convert the line ends to CR LF",
+          {{"range", wholeTextRange(document)}, {"newText", document.text.withCrLf()}});
+    }
+  }
+  for (const Problem& problem : document.check.problems) {
+    const std::size_t line = lineOf(problem, document.text);
+    if (problem.replacement.empty() || line < firstLine || line > lastLine) continue;
+    const std::string replacement = utf8FromCodePage437(problem.replacement);
+    add(problem, "Replace with " + replacement,
+        {{"range", rangeOf(problem, document)}, {"newText", replacement}});
   }
   return actions;
 }

@@ -1,14 +1,17 @@
 // The language server's answers about one checked document, as protocol values: its
 // diagnostics (severity error or warning, source "zedoruru", code the JSON format's kind, the
-// message as the other formats word it) and the quick fixes for the lines a client asks about.
-// A problem that kept the text from being checked, and one of the emulator's configuration, is
-// shown on the first line.
+// message as the other formats word it) and the quick fixes for the lines a client asks about:
+// the word a problem names replaced by what the lint suggests, and the whole text given CR LF
+// line ends when the file on disk has LF line ends and the editor's text has them too. A
+// problem that kept the text from being checked, one of the emulator's configuration and one
+// of the file on disk are shown on the first line.
 #pragma once
 
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lint/editor_text.h"
 #include "lint/lsp_check.h"
@@ -25,6 +28,7 @@ struct CheckedDocument {
   const std::string& uri;
   const EditorText& text;
   const DocumentCheck& check;
+  const std::vector<Problem>& onDisk;  // see checkFileOnDisk
   PositionEncoding encoding;
 };
 

@@ -12,7 +12,7 @@ constexpr int kFailed = 1;
 
 }  // namespace
 
-int runLanguageServer(LspChannel& channel, const LspServer::Log& log, bool keywordWarnings,
+int runLanguageServer(LspChannel& channel, const LspServer::Log& log, LintWarnings warnings,
                       const LspClock& now) {
   bool writable = true;
   LspServer server(
@@ -24,7 +24,7 @@ int runLanguageServer(LspChannel& channel, const LspServer::Log& log, bool keywo
           writable = false;
         }
       },
-      log, keywordWarnings);
+      log, warnings);
   FrameReader frames;
   std::vector<char> buffer(kReadSize);
   while (writable) {

@@ -15,7 +15,7 @@ using LspClock = std::function<LspServer::Clock::time_point()>;
 
 // Returns the exit status: 0 after "shutdown" and then "exit" or the end of the input, else
 // 1. log takes each remark for standard error.
-int runLanguageServer(LspChannel& channel, const LspServer::Log& log, bool keywordWarnings = true,
+int runLanguageServer(LspChannel& channel, const LspServer::Log& log, LintWarnings warnings = {},
                       const LspClock& now = LspServer::Clock::now);
 
 }  // namespace zovida

@@ -53,7 +53,7 @@ class ScriptedChannel : public LspChannel {
 
   int run() {
     return runLanguageServer(
-        *this, [this](const std::string& remark) { remarks.push_back(remark); }, true,
+        *this, [this](const std::string& remark) { remarks.push_back(remark); }, {},
         [this] { return now; });
   }
 

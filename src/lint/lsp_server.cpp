@@ -50,10 +50,10 @@ const std::string& stringAt(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-LspServer::LspServer(Send send, Log log, bool keywordWarnings)
+LspServer::LspServer(Send send, Log log, LintWarnings warnings)
     : send_(std::move(send)),
       log_(std::move(log)),
-      keywordWarnings_(keywordWarnings),
+      warnings_(warnings),
       startFolder_(currentFolder()) {}
 
 void LspServer::receive(std::string_view body, Clock::time_point now) {
@@ -115,8 +115,7 @@ void LspServer::notification(const std::string& method, const nlohmann::json& pa
   } else if (method == "textDocument/didChange") {
     change(params, now);
   } else if (method == "textDocument/didSave") {
-    const auto found = documents_.find(stringAt(params.at("textDocument"), "uri"));
-    if (found != documents_.end()) found->second.due = now;  // CONFIG.CTL may have changed too
+    save(params, now);
   } else if (method == "textDocument/didClose") {
     const std::string uri = stringAt(params.at("textDocument"), "uri");
     if (documents_.erase(uri) > 0) {
@@ -158,7 +157,11 @@ nlohmann::json LspServer::initialize(const nlohmann::json& params) {
     }
     if (const auto keywords = options.find("keywordWarnings");
         keywords != options.end() && keywords->is_boolean()) {
-      keywordWarnings_ = keywords->get<bool>();
+      warnings_.keywords = keywords->get<bool>();
+    }
+    if (const auto fileHints = options.find("fileWarnings");
+        fileHints != options.end() && fileHints->is_boolean()) {
+      warnings_.fileHints = fileHints->get<bool>();
     }
   }
   return {{"capabilities",
@@ -181,7 +184,16 @@ void LspServer::open(const nlohmann::json& params, Clock::time_point now) {
   const std::optional<std::string> path = pathOfFileUri(uri);
   document.path = path.value_or("");
   document.folder = path ? folderOfPath(*path) : startFolder_;
+  document.onDisk = checkFileOnDisk(document.path, document.folder, warnings_);
   document.due = now;
+}
+
+void LspServer::save(const nlohmann::json& params, Clock::time_point now) {
+  const auto found = documents_.find(stringAt(params.at("textDocument"), "uri"));
+  if (found == documents_.end()) return;
+  Document& document = found->second;
+  document.onDisk = checkFileOnDisk(document.path, document.folder, warnings_);
+  document.due = now;  // CONFIG.CTL may have been saved too
 }
 
 void LspServer::change(const nlohmann::json& params, Clock::time_point now) {
@@ -216,14 +228,14 @@ void LspServer::checkDue(Clock::time_point now) {
   for (auto& [uri, document] : documents_) {
     if (!document.due || *document.due > now) continue;
     document.due.reset();
-    document.check = checkDocument(document.text, document.path, document.folder, keywordWarnings_);
+    document.check = checkDocument(document.text, document.path, document.folder, warnings_);
     document.checkedVersion = document.version;
     publish(uri, document);
   }
 }
 
 void LspServer::publish(const std::string& uri, Document& document) {
-  const CheckedDocument checked{uri, document.text, document.check, encoding_};
+  const CheckedDocument checked{uri, document.text, document.check, document.onDisk, encoding_};
   send_(
       {{"jsonrpc", "2.0"},
        {"method", "textDocument/publishDiagnostics"},
@@ -240,7 +252,8 @@ nlohmann::json LspServer::codeActions(const nlohmann::json& params) {
   }
   const Document& document = found->second;
   const nlohmann::json& range = params.at("range");
-  const CheckedDocument checked{found->first, document.text, document.check, encoding_};
+  const CheckedDocument checked{found->first, document.text, document.check, document.onDisk,
+                                encoding_};
   return lspQuickFixes(checked, range.at("start").at("line").get<std::size_t>(),
                        range.at("end").at("line").get<std::size_t>());
 }

@@ -1,10 +1,10 @@
 // LspServer: the language server's protocol, one message body in at a time, messages out
 // through send. It keeps the open documents' texts (full sync) and checks each one: at once when
-// it is opened or saved, and after a quiet spell of kQuietSpell when it is changed, so typing is
-// not held up by a check per key. Requests before "initialize" are refused
-// (ServerNotInitialized), and so are requests after "shutdown" (InvalidRequest); an unknown
-// request is MethodNotFound, an unknown notification is ignored. Nothing is ever written but
-// messages; log takes every remark for standard error.
+// it is opened or saved (when the bytes of its file on disk are looked at too), and after a quiet
+// spell of kQuietSpell when it is changed, so typing is not held up by a check per key. Requests
+// before "initialize" are refused (ServerNotInitialized), and so are requests after "shutdown"
+// (InvalidRequest); an unknown request is MethodNotFound, an unknown notification is ignored.
+// Nothing is ever written but messages; log takes every remark for standard error.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lint/editor_text.h"
 #include "lint/lsp_check.h"
@@ -28,8 +29,8 @@ class LspServer {
 
   static constexpr std::chrono::milliseconds kQuietSpell{150};
 
-  // keywordWarnings: the default of the setting that initializationOptions may change.
-  LspServer(Send send, Log log, bool keywordWarnings = true);
+  // warnings: the defaults of the settings that initializationOptions may change.
+  LspServer(Send send, Log log, LintWarnings warnings = {});
 
   // Handles one message's body, received at now.
   void receive(std::string_view body, Clock::time_point now);
@@ -51,6 +52,7 @@ class LspServer {
     std::string folder;                    // where CONFIG.CTL and relative names are found
     std::optional<Clock::time_point> due;  // when it is to be checked
     DocumentCheck check;
+    std::vector<Problem> onDisk;  // the file's bytes as they lie on disk, read at open and save
     std::optional<long> checkedVersion;  // the version check belongs to
   };
 
@@ -60,6 +62,7 @@ class LspServer {
   nlohmann::json codeActions(const nlohmann::json& params);
   void open(const nlohmann::json& params, Clock::time_point now);
   void change(const nlohmann::json& params, Clock::time_point now);
+  void save(const nlohmann::json& params, Clock::time_point now);
   void publish(const std::string& uri, Document& document);
 
   void respond(const nlohmann::json& id, nlohmann::json result);
@@ -67,7 +70,7 @@ class LspServer {
 
   Send send_;
   Log log_;
-  bool keywordWarnings_;
+  LintWarnings warnings_;
   std::string startFolder_;  // for documents that are no files
   PositionEncoding encoding_ = PositionEncoding::kUtf16;
   bool initialized_ = false;

@@ -18,10 +18,9 @@ using namespace std::chrono_literals;
 
 class Client {
  public:
-  explicit Client(bool keywordWarnings = true)
+  explicit Client(LintWarnings warnings = {})
       : server_([this](const json& message) { sent.push_back(message); },
-                [this](const std::string& remark) { remarks.push_back(remark); }, keywordWarnings) {
-  }
+                [this](const std::string& remark) { remarks.push_back(remark); }, warnings) {}
 
   // Sends a request; returns the answer to it.
   json request(const std::string& method, const json& params = json::object()) {
@@ -235,6 +234,91 @@ TEST_F(SampleBoard, AQuickFixReplacesAMisspeltKeyword) {
 
   change(client, "SYSNAME Sample Board\r\n", 2);
   EXPECT_EQ(placesOf(client.wait(LspServer::kQuietSpell)[0]), std::vector<std::string>{});
+}
+
+// The code actions for the lines from first to last.
+json codeActions(Client& client, const std::string& uri, int first, int last) {
+  return client.request("textDocument/codeAction",
+                        {{"textDocument", {{"uri", uri}}},
+                         {"range",
+                          {{"start", {{"line", first}, {"character", 0}}},
+                           {"end", {{"line", last}, {"character", 0}}}}},
+                         {"context", {{"diagnostics", json::array()}}}})["result"];
+}
+
+TEST_F(SampleBoard, AQuickFixReplacesABoardNameWithTheHostsName) {
+  Client client;
+  client.initialize();
+  open(client, text);
+  client.wait(0ms);
+  const json actions = codeActions(client, uri, 15, 15);
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["title"], "Replace with Local Sales");
+  EXPECT_EQ(actions[0]["diagnostics"][0]["code"], "board-not-found");
+  const json edit = actions[0]["edit"]["changes"][uri][0];
+  EXPECT_EQ(edit["range"]["start"], json({{"line", 15}, {"character", 17}}));
+  EXPECT_EQ(edit["range"]["end"], json({{"line", 15}, {"character", 28}}));
+  EXPECT_EQ(edit["newText"], "Local Sales");
+}
+
+// What the door reads is the file on disk: its LF line ends or byte-order mark are told on the
+// first line, whatever the editor shows, until the file is saved without them.
+TEST_F(SampleBoard, TheFileOnDiskIsToldOfOnTheFirstLine) {
+  const std::string lf = "SYSNAME Sample Board\nSYSID ZIB\n";
+  const std::string crLf = "SYSNAME Sample Board\r\nSYSID ZIB\r\n";
+  struct Case {
+    std::string onDisk;
+    std::string inEditor;
+    std::string kind;
+    std::string message;
+  };
+  const Case cases[] = {
+      {lf, lf, "lf-line-end",
+       "line end of LF alone, which the door does not end a line at: it reads the 2 lines from "
+       "here as one line; give the file CR LF line ends (unix2dos FILE, or sed -i 's/$/\\r/' "
+       "FILE)"},
+      {"\xEF\xBB\xBF" + crLf, crLf, "byte-order-mark",
+       "the file begins with a UTF-8 byte-order mark, which the door reads as three characters "
+       "before the first keyword; save the file without it (sed -i '1s/^\\xEF\\xBB\\xBF//' FILE)"},
+  };
+  for (const Case& c : cases) {
+    board.write("zib.ctl", c.onDisk);
+    Client client;
+    client.initialize();
+    open(client, c.inEditor);
+    const json diagnostics = client.wait(0ms)[0]["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u) << c.kind;
+    EXPECT_EQ(placesOf(client.sent.back()["params"]), std::vector<std::string>{c.kind + "@0:0"});
+    EXPECT_EQ(diagnostics[0]["severity"], 2);
+    EXPECT_EQ(diagnostics[0]["message"], c.message);
+
+    board.write("zib.ctl", crLf);
+    client.notify("textDocument/didSave", {{"textDocument", {{"uri", uri}}}});
+    EXPECT_EQ(client.wait(0ms)[0]["diagnostics"], json::array()) << c.kind;
+  }
+}
+
+TEST_F(SampleBoard, AQuickFixGivesTheTextCrLfLineEnds) {
+  const std::string lf = "SYSNAME Sample Board\nSYSID ZIB\n";
+  board.write("zib.ctl", lf);
+  Client client;
+  client.initialize();
+  open(client, lf);
+  client.wait(0ms);
+  EXPECT_EQ(codeActions(client, uri, 1, 2), json::array());  // told on the first line only
+  const json actions = codeActions(client, uri, 0, 0);
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["title"], "Convert the line ends to CR LF");
+  EXPECT_EQ(actions[0]["diagnostics"][0]["code"], "lf-line-end");
+  const json edit = actions[0]["edit"]["changes"][uri][0];
+  EXPECT_EQ(edit["range"]["start"], json({{"line", 0}, {"character", 0}}));
+  EXPECT_EQ(edit["range"]["end"], json({{"line", 2}, {"character", 0}}));
+  EXPECT_EQ(edit["newText"], "SYSNAME Sample Board\r\nSYSID ZIB\r\n");
+
+  // Once the editor's text has CR LF line ends, there is nothing left to convert.
+  change(client, "SYSNAME Sample Board\r\nSYSID ZIB\r\n", 2);
+  client.wait(LspServer::kQuietSpell);
+  EXPECT_EQ(codeActions(client, uri, 0, 0), json::array());
 }
 
 TEST_F(SampleBoard, NoQuickFixFromACheckOfAnOlderText) {
