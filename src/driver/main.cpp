@@ -43,11 +43,7 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
   const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::Run run(console, fileSystem, commandLine);
-  try {
-    run.execute();
-  } catch (const zovida::RunEnded& ended) {
-    outcome = ended;
-  }
+  outcome = run.execute();
   fileHints = run.fileHintLines();
   try {
     display.runEnded(screen);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
@@ -261,16 +260,10 @@ TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
   const MemoryFileSystem folder = boardFolder("A\r\n");
   zovida::Run run(console, folder, "");
   requestBreak();
-  std::optional<RunEnded> ending;
-  try {
-    run.execute();
-  } catch (const RunEnded& ended) {
-    ending = ended;
-  }
+  const RunEnded ending = run.execute();
   clearEndingRequest();
-  ASSERT_TRUE(ending);
-  EXPECT_EQ(ending->ending, Ending::kBreak);
-  EXPECT_EQ(checkerExitCode(*ending), 0);
+  EXPECT_EQ(ending.ending, Ending::kBreak);
+  EXPECT_EQ(checkerExitCode(ending), 0);
   EXPECT_EQ(snapshotText(screen), screenOf({}));
 }
 

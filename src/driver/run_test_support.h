@@ -74,13 +74,10 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
   RunOutcome outcome;
   {
     Run run(console, folder, std::move(commandLine));
-    try {
-      run.execute();
-    } catch (const RunEnded& ended) {
-      outcome.ending = ended.ending;
-      outcome.endMessage = ended.message;
-      outcome.exitCode = checkerExitCode(ended);
-    }
+    const RunEnded ended = run.execute();
+    outcome.ending = ended.ending;
+    outcome.endMessage = ended.message;
+    outcome.exitCode = checkerExitCode(ended);
     outcome.errorCount = run.errorCount();
     outcome.hostBoards = run.hostBoards();
   }

@@ -98,7 +98,7 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
   for (const std::string& file : files) {
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
-    zovida::LintResult result =
+    const zovida::LintResult result =
         zovida::lintControlFile(fileSystem, file, *format, options.warnings, start);
     switch (result.status) {
       case zovida::LintStatus::kClean:
@@ -115,8 +115,6 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
         zovida::flushOrEnd(stdout);
         return failed;
       }
-      case zovida::LintStatus::kOutputFailure:
-        throw zovida::RunEnded{zovida::Ending::kOutputFailure, std::move(result.message)};
     }
   }
   format->finish();
