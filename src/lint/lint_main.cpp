@@ -91,7 +91,10 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
       : options.dosboxConf->empty() ? zovida::ConfDrives{}
                                     : zovida::readConfDrives(*options.dosboxConf);
   for (const std::string& problem : emulatorDrives.problems) say(problem, output);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
+  const zovida::NameView view =
+      options.longNames ? zovida::NameView::kLong : zovida::nameViewFromEnvironment();
+  const std::unique_ptr<zovida::FileSystem> disk =
+      zovida::hostFileSystem(emulatorDrives.folders, view);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;

@@ -52,6 +52,8 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.warnings.keywords = false;
     } else if (argument == "--no-file-warning") {
       options.warnings.fileHints = false;
+    } else if (argument == "--long-names") {
+      options.longNames = true;
     } else if (argument.starts_with("-C")) {
       if (argument.size() > 2) {
         options.folders.push_back(argument.substr(2));
@@ -101,7 +103,8 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
     }
   }
   if (options.lsp && (!options.files.empty() || !options.folders.empty() || options.format ||
-                      options.colour != ColourWhen::kAuto || options.dosboxConf)) {
+                      options.colour != ColourWhen::kAuto || options.dosboxConf ||
+                      options.longNames)) {
     parsed.error =
         "option '--lsp' takes no file and no option but --no-keyword-warning and --no-file-warning";
   }

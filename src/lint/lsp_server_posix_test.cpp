@@ -369,18 +369,33 @@ TEST_F(SampleBoard, KeywordWarningsCanBeTurnedOffByTheClient) {
   EXPECT_EQ(placesOf(client.wait(0ms)[0]), std::vector<std::string>{});
 }
 
-TEST_F(SampleBoard, DrivesFromTheClientsSettings) {
-  board.write("zib.ctl", "WELCOMEFILE Q:\\WELCOME.TXT\r\n");
-  Client before;
-  before.initialize();
-  open(before, "WELCOMEFILE Q:\\WELCOME.TXT\r\n");
-  EXPECT_EQ(placesOf(before.wait(0ms)[0]), std::vector<std::string>{"path-not-found@0:12"});
+// Names that the DOS view of folders does not find until the client's settings say where, or
+// that long names are seen.
+TEST_F(SampleBoard, DrivesAndLongNamesFromTheClientsSettings) {
+  board.write("TEXT/LongWelcome.txt", "Welcome\r\n");
+  struct Case {
+    std::string line;
+    json options;
+    std::string variable;  // that the settings set, unset after the case
+  };
+  const Case cases[] = {
+      {"WELCOMEFILE Q:\\WELCOME.TXT", {{"drives", {{"q", board.at("TEXT").string()}}}},
+       "ZOVIDA_DRIVE_Q"},
+      {"WELCOMEFILE TEXT\\LONGWELCOME.TXT", {{"longNames", true}}, "ZOVIDA_LONG_NAMES"},
+  };
+  for (const Case& c : cases) {
+    Client before;
+    before.initialize();
+    open(before, c.line + "\r\n");
+    EXPECT_EQ(placesOf(before.wait(0ms)[0]), std::vector<std::string>{"path-not-found@0:12"})
+        << c.line;
 
-  Client client;
-  client.initialize(json::object(), {{"drives", {{"q", board.at("TEXT").string()}}}});
-  open(client, "WELCOMEFILE Q:\\WELCOME.TXT\r\n");
-  EXPECT_EQ(placesOf(client.wait(0ms)[0]), std::vector<std::string>{});
-  ::unsetenv("ZOVIDA_DRIVE_Q");
+    Client client;
+    client.initialize(json::object(), c.options);
+    open(client, c.line + "\r\n");
+    EXPECT_EQ(placesOf(client.wait(0ms)[0]), std::vector<std::string>{}) << c.line;
+    ::unsetenv(c.variable.c_str());
+  }
 }
 
 TEST(LspServer, AClientsMistakesGetTheProtocolsAnswers) {

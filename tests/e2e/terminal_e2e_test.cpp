@@ -40,12 +40,12 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
 }
 
 // A file saved with LF line ends is one line to the door and on the screen; what that means is
-// said below the final screen.
+// said below the final screen, naming the file as the search found it (its DOS name).
 TEST_F(TerminalEndToEnd, LfLineEndsAreSaidBelowTheFinalScreen) {
   write("zib.ctl", "SYSOP Jane\nMAXLIMIT 5\n");
   start();
   const std::string said =
-      "zedoruru: zib.ctl:1: line end of LF alone, which the door does not end a line at: it "
+      "zedoruru: ZIB.CTL:1: line end of LF alone, which the door does not end a line at: it "
       "reads the 2 lines from here as one line; give the file CR LF line ends (unix2dos FILE, "
       "or sed -i 's/$/\\r/' FILE)";
   EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
@@ -86,6 +86,8 @@ TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
 // A name holding a clear-screen sequence and a window-title sequence: each byte is shown as its
 // glyph, while the run draws and in the final screen, and the terminal obeys neither.
 TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
+  // Longer than 8.3: the long view finds it by this name.
+  environment_ = "ZOVIDA_LONG_NAMES=1";
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   fs::create_symlink(longFolder_->at("long.ctl"), folder_ / name);
   start(shellQuoted(name));
@@ -99,6 +101,8 @@ TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
 }
 
 TEST_F(TerminalEndToEnd, LocaleWithoutUtf8ShowsAsciiLookAlikes) {
+  // Longer than 8.3: the long view finds it by this name.
+  environment_ = "ZOVIDA_LONG_NAMES=1";
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   write(name, "MAXLIMIT 5\r\n");
   start(shellQuoted(name), "C");
