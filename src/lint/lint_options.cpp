@@ -102,9 +102,9 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       return parsed;
     }
   }
-  if (options.lsp && (!options.files.empty() || !options.folders.empty() || options.format ||
-                      options.colour != ColourWhen::kAuto || options.dosboxConf ||
-                      options.longNames)) {
+  if (options.lsp &&
+      (!options.files.empty() || !options.folders.empty() || options.format ||
+       options.colour != ColourWhen::kAuto || options.dosboxConf || options.longNames)) {
     parsed.error =
         "option '--lsp' takes no file and no option but --no-keyword-warning and --no-file-warning";
   }

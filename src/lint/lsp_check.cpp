@@ -64,7 +64,8 @@ LintResult lintFrom(const std::string& folder, const ControlFileOpener& open,
     return {LintStatus::kUnreadable, "cannot change to " + folder + ": " + error.message()};
   const ConfDrives emulatorDrives = readConfDrivesFromEnvironment();
   setupProblems = emulatorDrives.problems;
-  const std::unique_ptr<FileSystem> disk = hostFileSystem(emulatorDrives.folders, nameViewFromEnvironment());
+  const std::unique_ptr<FileSystem> disk =
+      hostFileSystem(emulatorDrives.folders, nameViewFromEnvironment());
   const CachingFileSystem fileSystem(*disk);
   return lintControlBytes(fileSystem, open, LintedFile{path, path}, format, warnings);
 }

@@ -379,7 +379,8 @@ TEST_F(SampleBoard, DrivesAndLongNamesFromTheClientsSettings) {
     std::string variable;  // that the settings set, unset after the case
   };
   const Case cases[] = {
-      {"WELCOMEFILE Q:\\WELCOME.TXT", {{"drives", {{"q", board.at("TEXT").string()}}}},
+      {"WELCOMEFILE Q:\\WELCOME.TXT",
+       {{"drives", {{"q", board.at("TEXT").string()}}}},
        "ZOVIDA_DRIVE_Q"},
       {"WELCOMEFILE TEXT\\LONGWELCOME.TXT", {{"longNames", true}}, "ZOVIDA_LONG_NAMES"},
   };
