@@ -6,7 +6,8 @@
 #   checker's keyword table, in its order;
 # - each console block: its "$ " commands in one shell, their output against the lines that
 #   follow; those of the Keywords section in a copy of the sample board, as the section says,
-#   the others from a folder laid out as the top of the source tree.
+#   the others from a folder laid out as the top of the source tree. The blocks share one fresh
+#   home folder, in their order, which stands for the home folder they show, /home/sysop.
 # Usage: readme_examples_test.sh SOURCE_DIR BIN_DIR
 set -euo pipefail
 top=$(cd "$1" && pwd)
@@ -52,6 +53,8 @@ table=$(sed -n 's/^ *{"\([A-Z]*\)", .*},$/\1/p' "$top/src/run/keyword_table.cpp"
     "$(printf '%s\n' "${keywords[@]}")"
 
 # The console blocks, each in a folder of its own.
+home=$work/home
+mkdir "$home"
 blocks=0
 block=()
 inside=false
@@ -74,10 +77,10 @@ while IFS= read -r line; do
       if [[ $text == '$ '* ]]; then
         script+="${text#'$ '}"$'\n'
       else
-        wanted+="$text"$'\n'
+        wanted+="${text//\/home\/sysop/$home}"$'\n'
       fi
     done
-    got=$(cd "$folder" && bash -c "$script" 2>&1)$'\n' || true
+    got=$(cd "$folder" && HOME=$home bash -c "$script" 2>&1)$'\n' || true
     [[ $got == "$wanted" ]] || mismatch "console block $blocks ($(head -c 60 <<<"$script"))" \
       "$wanted" "$got"
   elif $inside; then
