@@ -40,7 +40,8 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
                std::vector<std::string>& fileHints) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
+  const std::unique_ptr<zovida::FileSystem> disk =
+      zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::Run run(console, fileSystem, commandLine);
   outcome = run.execute();
