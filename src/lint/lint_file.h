@@ -5,6 +5,8 @@
 // cannot write ends the lint (throws RunEnded, Ending::kOutputFailure).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 

@@ -14,7 +14,6 @@
 #include "base/checked_write.h"
 #include "base/run_ended.h"
 #include "files/caching_file_system.h"
-#include "run/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
 #include "lint/colour_choice.h"
@@ -22,6 +21,9 @@
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
 #include "lint/lint_options.h"
+#include "lint/lsp_channel.h"
+#include "lint/lsp_loop.h"
+#include "run/dosbox_conf_drives.h"
 #include "screen/shown_text.h"
 
 namespace {
@@ -139,6 +141,16 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
   const zovida::LintOptions& options = parsed.options;
   if (options.help || options.version) {
     return print(options.help ? zovida::kLintUsage : zovida::kLintVersion);
+  }
+  if (options.lsp) {
+    // Standard output carries the protocol alone; every remark goes to standard error.
+    const auto channel = zovida::standardChannel();
+    return zovida::runLanguageServer(
+        *channel,
+        [](const std::string& remark) {
+          std::fprintf(stderr, "zedoruru-lint: %s\n", remark.c_str());
+        },
+        options.warnings);
   }
   const std::string start = startFolder();
   for (const std::string& folder : options.folders) {

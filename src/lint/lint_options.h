@@ -1,8 +1,9 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
 // (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
-// (or --dosbox-conf FILE); --long-names; --no-keyword-warning; --no-file-warning; --help;
-// --version; "--" ends the options.
+// (or --dosbox-conf FILE); --long-names; --no-keyword-warning; --no-file-warning; --lsp; --help;
+// --version; "--" ends the options. --lsp takes no file and no other option but the two warning
+// switches.
 // Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
 // blanks only).
 #pragma once
@@ -31,6 +32,8 @@ inline constexpr std::string_view kLintUsage =
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
     "  --no-file-warning      no warning for LF line ends, a byte-order mark or a board name\n"
     "                         in UTF-8\n"
+    "  --lsp                  be a language server for an editor, on standard input\n"
+    "                         and output\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
@@ -58,6 +61,7 @@ struct LintOptions {
   LintWarnings warnings;                  // besides the checker's reports
   bool longNames = false;                 // the long view, whatever ZOVIDA_LONG_NAMES says
   std::vector<std::string> files;         // empty: the default control file
+  bool lsp = false;                       // be a language server
   bool help = false;
   bool version = false;
 };
