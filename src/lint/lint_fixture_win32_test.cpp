@@ -9,7 +9,6 @@
 
 #include "files/files_test_support.h"
 #include "files/host_path.h"
-#include "files/program_test_support.h"
 #include "lint/lint_test_support.h"
 
 namespace zovida::harness {
