@@ -1,10 +1,15 @@
 // Searches of the short fields of a line, inline and eight bytes at a time: for fields of a few
-// bytes, a call of memchr costs more than the scan itself.
+// bytes, a call of memchr costs more than the scan itself. And the search for a line's end, which
+// needs no bound because a copy of the byte stands behind the bytes searched.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zovida {
 
@@ -32,6 +37,24 @@ inline const char* findByte(const char* p, const char* end, char byte) {
 inline const char* skipBlanks(const char* p, const char* end) {
   while (p != end && *p == ' ') ++p;
   return p;
+}
+
+// REQUIRES: *sentinel == byte, sentinel >= p, and 15 readable bytes behind sentinel. The first
+// byte from p on that equals byte. Sixteen bytes at a time without a call where SSE2 is there
+// (every x86-64 host): a line is a few dozen bytes.
+inline const char* findBeforeSentinel(const char* p, const char* sentinel, char byte) {
+#if defined(__SSE2__)
+  (void)sentinel;
+  const __m128i bytes = _mm_set1_epi8(byte);
+  for (;; p += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(block, bytes))) {
+      return p + std::countr_zero(static_cast<unsigned>(found));
+    }
+  }
+#else
+  return static_cast<const char*>(std::memchr(p, byte, static_cast<std::size_t>(sentinel + 1 - p)));
+#endif
 }
 
 }  // namespace zovida

@@ -14,17 +14,13 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "base/byte_search.h"
 #include "base/text.h"
 #include "files/byte_stream.h"
 
@@ -113,19 +109,7 @@ inline std::string_view ControlFileReader::handOut() {
 
 inline std::size_t ControlFileReader::crFrom(std::size_t from) const {
   const char* const bytes = buffer_.get();
-#if defined(__SSE2__)
-  // Sixteen bytes at a time without a call: a line is a few dozen bytes.
-  const __m128i crs = _mm_set1_epi8(kCr);
-  for (;; from += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
-    if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(block, crs))) {
-      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
-    }
-  }
-#else
-  return static_cast<std::size_t>(
-      static_cast<const char*>(std::memchr(bytes + from, kCr, end_ + 1 - from)) - bytes);
-#endif
+  return static_cast<std::size_t>(findBeforeSentinel(bytes + from, bytes + end_, kCr) - bytes);
 }
 
 }  // namespace zovida
