@@ -26,6 +26,7 @@ constexpr int kBoards = 64;
 constexpr long kShortRun = 1000000;  // files below this many lines are timed more often
 constexpr int kShortRunRepeats = 30;
 constexpr int kLongestRunRepeats = 2;
+constexpr int kTargetRounds = 21;
 using bench::best;
 using bench::kRepeats;
 using bench::Measure;
@@ -46,11 +47,20 @@ void writeConfigCtl(const fs::path& path) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Per 20 lines: 12 MSGAREA lines, 5 other keywords with paths that exist, 2 comments, 1 blank.
-// distinctAreas bounds the distinct area numbers; MSGAREA lines beyond it become other keywords,
-// so no line reports unless reportEvery asks for a duplicate every reportEvery MSGAREA lines.
-// Returns the number of reports the file gives.
-long writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery) {
+// The kinds of line in every 20 lines of a file; the rest are blank.
+struct Mix {
+  long msgAreas;
+  long others;  // other keywords, paths that exist among them
+  long comments;
+};
+constexpr Mix kMostlyAreas = {12, 5, 2};  // 60 % MSGAREA
+constexpr Mix kFewAreas = {2, 11, 5};     // 10 % MSGAREA, 55 % other keywords
+
+// Lines of the mix given. distinctAreas bounds the distinct area numbers; MSGAREA lines beyond it
+// become other keywords, so no line reports unless reportEvery asks for a duplicate every
+// reportEvery MSGAREA lines. Returns the number of reports the file gives.
+long writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery,
+                      Mix mix = kMostlyAreas) {
   static const char* const kOthers[] = {
       "SYSNAME The Sample Board",
       "TEMPDIR TEMP",
@@ -68,16 +78,16 @@ long writeControlFile(const fs::path& path, long lines, long distinctAreas, long
   long reports = 0;
   for (long i = 0; i < lines; ++i) {
     const long slot = i % 20;
-    if (slot < 12 && area < distinctAreas) {
+    if (slot < mix.msgAreas && area < distinctAreas) {
       ++area;
       const bool twin = reportEvery > 0 && area % reportEvery == 0;
       reports += twin ? 1 : 0;
       text += "MSGAREA " + std::to_string(twin ? area - 1 : area) + " TAG" +
               std::to_string(area % 100000) + " \"" + boardName(static_cast<int>(area % kBoards)) +
               "\"";
-    } else if (slot < 17) {
+    } else if (slot < mix.msgAreas + mix.others) {
       text += kOthers[other++ % 8];
-    } else if (slot < 19) {
+    } else if (slot < mix.msgAreas + mix.others + mix.comments) {
       text += "; a comment line that the loop skips";
     }
     text += "\r\n";
@@ -225,6 +235,23 @@ int main(int argc, char** argv) {
       "time per line, 1e4 to 3e7 lines: largest %.2fx the smallest (checker), %.2fx "
       "(lint)\n",
       spread(perLine), spread(lintPerLine));
+
+  // The targets: the checker beside wc -l on the same file (mixed-1e6.ctl is still there), run in
+  // turn, medians.
+  writeControlFile(folder / "few-areas-1e6.ctl", kShortRun, kEvery, 0, kFewAreas);
+  const struct {
+    const char* file;
+    const char* mix;
+    double target;
+  } targets[] = {{"few-areas-1e6.ctl", "10 % MSGAREA, 55 % other keywords", 9},
+                 {"mixed-1e6.ctl", "60 % MSGAREA", 6.5}};
+  for (const auto& target : targets) {
+    const std::vector<double> medians = bench::medianSecondsInTurn(
+        {{checker, target.file}, {"wc", "-l", target.file}}, folder, noKeys, kTargetRounds);
+    std::printf("target %-18s %5.1f ms, wc -l %4.1f ms: %4.1fx wc -l (target <= %.1fx; %s)\n",
+                target.file, medians[0] * 1e3, medians[1] * 1e3, medians[0] / medians[1],
+                target.target, target.mix);
+  }
 
   // A report costs what a file with reports takes beyond the same file without them.
   constexpr long kReportLines = 40000;
