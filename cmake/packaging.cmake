@@ -1,5 +1,5 @@
 # Installing and packaging: the programs in bin/, a gzipped man page for each in section 1, the
-# sample board folder under share/zovida/, and a Debian package built by CPack from the same
+# sample board folder under share/zovida/, the guide, a bash completion, and a Debian package built by CPack from the same
 # install rules. Included at the end of the top CMakeLists.txt, so every target is known here.
 include(GNUInstallDirs)
 
@@ -12,6 +12,12 @@ endif()
 install(TARGETS ${ZOVIDA_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY examples/bbs DESTINATION ${CMAKE_INSTALL_DATADIR}/zovida)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# One bash completion script for both programs, under each one's name, as bash-completion loads
+# a program's completion by its name.
+foreach(program IN LISTS ZOVIDA_PROGRAMS)
+  install(FILES completion/zovida.bash RENAME ${program}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endforeach()
 
 # Man pages and the changelog are installed compressed, as Debian wants them; -n keeps the
 # archive free of the build time, so the package is the same on every build.
@@ -63,6 +69,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Keeps a removed package known to dpkg, so that a purge after a remove succeeds (see the script).
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/cmake/debian/postrm)
 # The long description; CPack puts the summary above it and indents it as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "zedoruru checks the control file of the ZIB mail door, a QWK offline-mail
 door for the VELM bulletin-board host. It reads the host's CONFIG.CTL for the
@@ -82,6 +90,10 @@ if(BUILD_TESTING)
   file(GLOB ZOVIDA_MAN_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/man/*.1)
   add_test(NAME man_pages
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.sh ${ZOVIDA_MAN_SOURCES})
+  if(TARGET zedoruru-lint)
+    add_test(NAME bash_completion COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/completion_test.sh
+      ${CMAKE_CURRENT_SOURCE_DIR}/completion/zovida.bash $<TARGET_FILE:zedoruru-lint>)
+  endif()
   add_test(NAME debian_package COMMAND
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/debian_package_test.sh ${CMAKE_BINARY_DIR} ${ZOVIDA_PROGRAMS})
 endif()

@@ -28,9 +28,11 @@ depends=$(field Depends)
 
 contents=$(dpkg-deb -c "$package")
 expected=(./usr/share/zovida/bbs/CONFIG.CTL ./usr/share/zovida/bbs/zib.ctl
-  ./usr/share/doc/zovida/copyright ./usr/share/doc/zovida/changelog.gz)
+  ./usr/share/doc/zovida/copyright ./usr/share/doc/zovida/changelog.gz
+  ./usr/share/doc/zovida/README.md)
 for program in "${programs[@]}"; do
-  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
+  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz"
+    "./usr/share/bash-completion/completions/$program")
 done
 for path in "${expected[@]}"; do
   grep -q " $path\$" <<<"$contents" || fail "$path is not in the package"
@@ -38,6 +40,13 @@ done
 if grep -v ' \./usr/' <<<"$contents" | grep -vq ' \./$'; then
   fail "files outside /usr: $(grep -v ' \./usr/' <<<"$contents")"
 fi
+
+# A postrm keeps a removed package known to dpkg, so a purge after a remove finds it.
+dpkg-deb -e "$package" "$work/control"
+[[ -x $work/control/postrm ]] || fail "the package has no postrm"
+for step in remove purge; do
+  "$work/control/postrm" "$step" || fail "postrm $step failed"
+done
 
 dpkg-deb -x "$package" "$work/root"
 doc=$work/root/usr/share/doc/zovida

@@ -14,7 +14,10 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for program in "${programs[@]}"; do
   [[ -x $prefix/bin/$program ]] || fail "bin/$program is not installed"
   [[ -f $prefix/share/man/man1/$program.1.gz ]] || fail "the man page of $program is not installed"
+  cmp -s "$prefix/share/bash-completion/completions/$program" \
+    "$(dirname "$0")/../completion/zovida.bash" || fail "the bash completion of $program is not installed"
 done
+[[ -f $prefix/share/doc/zovida/README.md ]] || fail "the guide is not installed"
 [[ -f $prefix/share/zovida/bbs/CONFIG.CTL && -f $prefix/share/zovida/bbs/zib.ctl ]] ||
   fail "the sample board folder is not installed"
 

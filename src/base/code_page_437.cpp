@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace zovida {
 namespace {
@@ -29,6 +30,33 @@ constexpr char16_t kHigh[128] = {
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// The character at the start of bytes and its length in bytes; false unless it is the shortest
+// UTF-8 form of a character of the basic plane (the code page has no other).
+bool decodeUtf8(std::string_view bytes, char32_t& c, std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0x80) {
+    c = lead;
+    length = 1;
+    return true;
+  }
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    c = lead & 0x1F;
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    c = lead & 0x0F;
+    length = 3;
+  } else {
+    return false;
+  }
+  if (bytes.size() < length) return false;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(bytes[i]);
+    if ((next & 0xC0) != 0x80) return false;
+    c = (c << 6) | (next & 0x3F);
+  }
+  return (length == 2 || c >= 0x800) && !(c >= 0xD800 && c <= 0xDFFF);
+}
 
 }  // namespace
 
@@ -67,6 +95,25 @@ std::string utf16ToCodePage437(std::u16string_view text) {
     }
   }
   return bytes;
+}
+
+bool codePage437FromUtf8(std::string_view bytes, std::string& bytes437) {
+  std::string converted;
+  bool beyondAscii = false;
+  while (!bytes.empty()) {
+    char32_t c = 0;
+    std::size_t length = 0;
+    unsigned char byte = 0;
+    if (!decodeUtf8(bytes, c, length) || !codePage437Byte(static_cast<char16_t>(c), byte)) {
+      return false;
+    }
+    beyondAscii = beyondAscii || length > 1;
+    converted += static_cast<char>(byte);
+    bytes.remove_prefix(length);
+  }
+  if (!beyondAscii) return false;
+  bytes437 = std::move(converted);
+  return true;
 }
 
 }  // namespace zovida

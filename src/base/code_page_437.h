@@ -25,4 +25,9 @@ std::string utf16ToCodePage437(std::u16string_view text);
 
 inline constexpr char kNotInCodePage437 = '?';
 
+// Returns true iff bytes are valid UTF-8 holding at least one character beyond ASCII, each of
+// which the code page has; then sets bytes437 to the same text in the code page. (A control file
+// saved by an editor in UTF-8 holds such bytes where the host's names hold code page 437.)
+bool codePage437FromUtf8(std::string_view bytes, std::string& bytes437);
+
 }  // namespace zovida

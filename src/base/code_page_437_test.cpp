@@ -38,5 +38,31 @@ TEST(CodePage437, CharactersItLacksBecomeOneQuestionMarkEach) {
   EXPECT_EQ(utf16ToCodePage437(std::u16string(u"a\xD800")), "a?");  // a lone surrogate
 }
 
+TEST(CodePage437, Utf8TextBeyondAsciiConvertsWhenTheCodePageHasEveryCharacter) {
+  const struct {
+    std::string_view utf8;
+    bool converts;
+    std::string_view bytes;
+  } cases[] = {
+      {"Caf\xC3\xA9", true, "Caf\x82"},
+      {"\xE2\x94\x82 \xC3\x9F", true, "\xB3 \xE1"},  // three bytes and two
+      {"Cafe", false, ""},                            // ASCII alone: nothing to convert
+      {"", false, ""},
+      {"Caf\x82", false, ""},                         // a lone continuation byte
+      {"Caf\xC3", false, ""},                         // cut short
+      {"Caf\xC3\x29", false, ""},                     // no continuation byte
+      {"\xC0\xA9", false, ""},                        // an overlong form
+      {"\xE0\x82\xA9", false, ""},                    // an overlong form of three bytes
+      {"\xED\xA0\x80", false, ""},                    // a surrogate
+      {"\xF0\x9F\x98\x80", false, ""},                // beyond the basic plane
+      {"\xE2\x82\xAC", false, ""},                    // the euro sign: not in the code page
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "unchanged";
+    EXPECT_EQ(codePage437FromUtf8(c.utf8, bytes), c.converts) << c.utf8;
+    EXPECT_EQ(bytes, c.converts ? c.bytes : "unchanged") << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace zovida

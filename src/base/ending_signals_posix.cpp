@@ -6,10 +6,10 @@
 #include <csignal>
 #include <ctime>
 #include <iterator>
-#include <system_error>
 
 #include "base/ending_request.h"
 #include "base/ending_signals.h"
+#include "base/job_control_posix.h"
 
 namespace zovida {
 namespace {
@@ -18,6 +18,9 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGUSR1,
                                   SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr long kGraceNanoseconds = 50'000'000;
+// An orderly ending gets this much more once the grace time is over: it may be stuck in a write
+// to a terminal that is not read, and every ending must reach _exit within 100 ms.
+constexpr long kOrderlyNanoseconds = 40'000'000;
 
 // What the handlers reach: a handler can reach nothing else.
 static_assert(std::atomic<EndingSignals::Restore>::is_always_lock_free);
@@ -27,12 +30,25 @@ volatile std::sig_atomic_t g_wakeWrite = -1;
 timer_t g_graceTimer;
 volatile std::sig_atomic_t g_graceTimerMade = 0;
 volatile std::sig_atomic_t g_graceArmed = 0;
+volatile std::sig_atomic_t g_orderlyGraceArmed = 0;
+volatile std::sig_atomic_t g_terminal = -1;
 
 // The actions of before, by signal number (the grace signal is a real-time one).
 struct sigaction g_previous[NSIG];
 bool g_installed[NSIG];
 
 int graceSignal() { return SIGRTMIN; }
+
+[[noreturn]] void exitAsRequested() {
+  const int signal = requestedSignal();
+  _exit(signal == 0 ? 0 : 128 + signal);
+}
+
+void armGraceTimer(long nanoseconds) {
+  itimerspec grace = {};
+  grace.it_value.tv_nsec = nanoseconds;
+  timer_settime(g_graceTimer, 0, &grace, nullptr);
+}
 
 void onEndingSignal(int signal) {
   const int savedErrno = errno;
@@ -41,22 +57,28 @@ void onEndingSignal(int signal) {
   } else {
     requestSignalEnding(signal);
   }
+  // The orderly ending would restore the terminal and be stopped doing it.
+  if (g_restore.load() != nullptr && g_terminal >= 0 && isAnotherJobsTerminal(g_terminal)) {
+    exitAsRequested();
+  }
   EndingSignals::wake();
-  if (g_graceTimerMade && !g_graceArmed && !endingBegun()) {
+  if (g_graceTimerMade && !g_graceArmed) {
     g_graceArmed = 1;
-    itimerspec grace = {};
-    grace.it_value.tv_nsec = kGraceNanoseconds;
-    timer_settime(g_graceTimer, 0, &grace, nullptr);
+    armGraceTimer(kGraceNanoseconds);
   }
   errno = savedErrno;
 }
 
-// The run did not reach a console output or key read in time: end it from here.
+// The run did not reach a console output or key read in time, or its orderly ending did not
+// finish in the time it was given more: end it from here.
 void onGraceOver(int) {
-  if (endingBegun()) return;
+  if (endingBegun() && !g_orderlyGraceArmed) {
+    g_orderlyGraceArmed = 1;
+    armGraceTimer(kOrderlyNanoseconds);
+    return;
+  }
   if (const EndingSignals::Restore restore = g_restore.load()) restore();
-  const int signal = requestedSignal();
-  _exit(signal == 0 ? 0 : 128 + signal);
+  exitAsRequested();
 }
 
 void onCrash(int signal, siginfo_t* info, void*) {
@@ -89,13 +111,14 @@ struct sigaction actionOf(void (*handler)(int)) {
 }  // namespace
 
 EndingSignals::EndingSignals(bool pipeEnds) {
-  int fds[2];
-  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) {
-    throw std::system_error(errno, std::generic_category(), "pipe");
-  }
+  // Without descriptors to spare there is no wake-up pipe: a wait then ends at the grace time.
+  int fds[2] = {-1, -1};
+  if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0) fds[0] = fds[1] = -1;
   g_wakeRead = fds[0];
   g_wakeWrite = fds[1];
   g_graceArmed = 0;
+  g_orderlyGraceArmed = 0;
+  unblockEndingSignals();
 
   sigevent event = {};
   event.sigev_notify = SIGEV_SIGNAL;
@@ -125,8 +148,8 @@ EndingSignals::~EndingSignals() {
   const int wakeRead = g_wakeRead;
   g_wakeWrite = -1;
   g_wakeRead = -1;
-  ::close(wakeWrite);
-  ::close(wakeRead);
+  if (wakeWrite >= 0) ::close(wakeWrite);
+  if (wakeRead >= 0) ::close(wakeRead);
 }
 
 int EndingSignals::wakeFd() { return g_wakeRead; }
@@ -146,6 +169,17 @@ void EndingSignals::drainWake() {
   }
 }
 
-void EndingSignals::setRestore(Restore restore) { g_restore.store(restore); }
+void EndingSignals::setRestore(Restore restore, int terminal) {
+  g_terminal = restore == nullptr ? -1 : terminal;
+  g_restore.store(restore);
+}
+
+void EndingSignals::unblockEndingSignals() {
+  sigset_t relied;
+  sigemptyset(&relied);
+  for (int signal : kEndingSignals) sigaddset(&relied, signal);
+  sigaddset(&relied, graceSignal());
+  sigprocmask(SIG_UNBLOCK, &relied, nullptr);
+}
 
 }  // namespace zovida

@@ -29,8 +29,10 @@ struct ChildEnd {
 };
 
 // Runs body in a child under EndingSignals with reportRestored as the restore function, sends
-// it the signal once the body has begun, and returns how the child ended.
-ChildEnd runChild(int number, const std::function<void()>& body) {
+// it the signal once the body has begun, and returns how the child ended. atStart runs in the
+// child before EndingSignals is made, as the parent's doing.
+ChildEnd runChild(int number, const std::function<void()>& body,
+                  const std::function<void()>& atStart = [] {}) {
   int fds[2];
   EXPECT_EQ(::pipe(fds), 0);
   const pid_t child = ::fork();
@@ -40,6 +42,7 @@ ChildEnd runChild(int number, const std::function<void()>& body) {
     // A signal ignored at the start stays ignored, and a shell's background job starts with
     // SIGINT ignored: the child starts with the signal at its default, whoever started the test.
     ::signal(number, SIG_DFL);
+    atStart();
     const EndingSignals signals(/*pipeEnds=*/false);
     EndingSignals::setRestore(&reportRestored);
     const char ready = 'B';
@@ -108,8 +111,23 @@ TEST(EndingSignals, AStuckRunIsEndedThoughTheGraceSignalWasIgnored) {
   EXPECT_TRUE(end.restored);
 }
 
-// The run honours the request and ends in order, taking longer than the grace time: the
-// emergency ending does not cut it short.
+// A parent may leave the signals blocked (a service manager, a thread library's mask): the run
+// unblocks the ending signals and the grace signal, so a stuck run still ends.
+TEST(EndingSignals, SignalsBlockedByTheParentStillEndAStuckRun) {
+  const ChildEnd end = runChild(SIGTERM, busyForEver, [] {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigaddset(&blocked, SIGRTMIN);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+  });
+  EXPECT_EQ(end.exitCode, 143);
+  EXPECT_TRUE(end.restored);
+  std::printf("SIGTERM and the grace signal blocked at the start: ended %lld ms after it\n",
+              static_cast<long long>(end.afterSignal.count()));
+}
+
+// The run honours the request and ends in order: the emergency ending does not cut it short.
 TEST(EndingSignals, AnOrderlyEndingIsNotCutShort) {
   const ChildEnd end = runChild(SIGTERM, [] {
     while (!endingRequested()) {
@@ -117,12 +135,29 @@ TEST(EndingSignals, AnOrderlyEndingIsNotCutShort) {
     try {
       honourEndingRequest();
     } catch (const RunEnded& ended) {
-      ::usleep(200'000);
       ::_exit(ended.ending == Ending::kSignal && ended.signal == SIGTERM ? 7 : 8);
     }
   });
   EXPECT_EQ(end.exitCode, 7);
   EXPECT_FALSE(end.restored);
+}
+
+// An orderly ending that never finishes (a final screen written to a terminal that is not read)
+// is given a little more time, then ended from the handler all the same.
+TEST(EndingSignals, AnOrderlyEndingThatHangsIsEndedAfterALittleMore) {
+  const ChildEnd end = runChild(SIGHUP, [] {
+    while (!endingRequested()) {
+    }
+    try {
+      honourEndingRequest();
+    } catch (const RunEnded&) {
+      busyForEver();
+    }
+  });
+  EXPECT_EQ(end.exitCode, 129);
+  EXPECT_TRUE(end.restored);
+  std::printf("an orderly ending that hangs ended %lld ms after the signal\n",
+              static_cast<long long>(end.afterSignal.count()));
 }
 
 TEST(EndingSignals, AWaitOnTheWakeFdEndsWhenASignalComes) {

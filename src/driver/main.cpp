@@ -3,6 +3,7 @@
 // exit code.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/checked_write.h"
 #include "base/locale_charset.h"
@@ -32,20 +33,22 @@ void reportOnStandardError(const zovida::RunEnded& ended) {
   }
 }
 
-// One run on the given keyboard and display; returns the exit code, and how the run ended
-// through outcome.
+// One run on the given keyboard and display; returns the exit code, how the run ended through
+// outcome, and what the lines read tell of the file as a whole through fileHints.
 int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulatorDrives,
-               zovida::Keyboard& keyboard, zovida::Display& display, zovida::RunEnded& outcome) {
+               zovida::Keyboard& keyboard, zovida::Display& display, zovida::RunEnded& outcome,
+               std::vector<std::string>& fileHints) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
   const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
   const zovida::CachingFileSystem fileSystem(*disk);
+  zovida::Run run(console, fileSystem, commandLine);
   try {
-    zovida::Run run(console, fileSystem, commandLine);
     run.execute();
   } catch (const zovida::RunEnded& ended) {
     outcome = ended;
   }
+  fileHints = run.fileHintLines();
   try {
     display.runEnded(screen);
   } catch (const zovida::RunEnded& ended) {  // the final screen could not be shown
@@ -71,14 +74,18 @@ int main(int argc, char** argv) {
   }
   const zovida::ConfDrives emulatorDrives = zovida::readConfDrivesFromEnvironment();
   zovida::RunEnded outcome{zovida::Ending::kDone};
+  std::vector<std::string> fileHints;
   const int exitCode = zovida::runOnHost([&](zovida::Keyboard& keyboard, zovida::Display& display) {
-    return runChecker(commandLine, emulatorDrives, keyboard, display, outcome);
+    return runChecker(commandLine, emulatorDrives, keyboard, display, outcome, fileHints);
   });
   // Said after the run, when the terminal is given back, so that no screen is disturbed.
   const zovida::Destination errors{true, zovida::localeIsUtf8()};
   reportOnStandardError(outcome);
   for (const std::string& problem : emulatorDrives.problems) {
     std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
+  }
+  for (const std::string& hint : fileHints) {
+    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(hint, errors).c_str());
   }
   return exitCode;
 }

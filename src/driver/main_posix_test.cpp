@@ -132,6 +132,39 @@ TEST_F(HeadlessBinary, EmulatorConfProblemsGoToStandardErrorOnly) {
   }
 }
 
+// The screens show the file as the door reads it; what the lines tell of the file as a whole
+// is said on standard error after the run.
+TEST_F(HeadlessBinary, LfLineEndsAndAByteOrderMarkGoToStandardErrorOnly) {
+  write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  const std::string lf =
+      "zib.ctl:1: line end of LF alone, which the door does not end a line at: it reads the 2 "
+      "lines from here as one line; give the file CR LF line ends (unix2dos FILE, or sed -i "
+      "'s/$/\\r/' FILE)";
+  const std::string mark =
+      "zib.ctl:1: the file begins with a UTF-8 byte-order mark, which the door reads as three "
+      "characters before the first keyword; save the file without it (sed -i "
+      "'1s/^\\xEF\\xBB\\xBF//' FILE)";
+  const struct {
+    std::string file;
+    std::string said;
+  } cases[] = {
+      {"SYSID ZIB\r\nNEWS X\r\n", ""},
+      {"SYSID ZIB\nMSGAREA 1 GEN \"General\"\n", "zedoruru: " + lf + "\n"},
+      {"\xEF\xBB\xBFSYSID ZIB\r\n", "zedoruru: " + mark + "\n"},
+      {"\xEF\xBB\xBFSYSID ZIB\nMSGAREA 1 GEN \"General\"\n",
+       "zedoruru: " + mark + "\nzedoruru: " + lf + "\n"},
+  };
+  for (const auto& c : cases) {
+    write("zib.ctl", c.file);
+    const ProgramOutcome outcome =
+        runProgram(folder_.path(), ProgramRun{{ZOVIDA_BINARY, "zib.ctl"}, "c", false, {}});
+    EXPECT_EQ(outcome.exitCode, 0) << c.file;
+    EXPECT_EQ(outcome.errors, c.said) << c.file;
+    EXPECT_EQ(outcome.output.find("LF"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("byte-order"), std::string::npos) << outcome.output;
+  }
+}
+
 TEST_F(HeadlessBinary, MissingConfigCtlExitsWithTwo) {
   write("zib.ctl", "");
   int exitCode = -1;

@@ -22,7 +22,14 @@ Run::~Run() = default;
 
 void Run::execute() {
   try {
-    startUp();
+    try {
+      startUp();
+    } catch (const ReadError& error) {  // the machine was short of descriptors or memory
+      const std::string_view name = controlFileName_.empty()
+                                        ? std::string_view(kDefaultControlFileName)
+                                        : std::string_view(controlFileName_);
+      end(Ending::kControlFileUnreadable, {"File cannot be read: ", name, " (", error.what(), ")"});
+    }
     try {
       loop_.run(*controlFile_, context_, *this);
     } catch (const ReadError& error) {
@@ -105,7 +112,10 @@ bool Run::escapePressed() {
   return console_.pollKey() == Key::plain(kEscape);
 }
 
-void Run::lineRead(const Line&) { console_.printItemAt(savedCursor_, progressCounter_.next()); }
+void Run::lineRead(const Line& line) {
+  fileHints_.see(line);
+  console_.printItemAt(savedCursor_, progressCounter_.next());
+}
 
 void Run::lineChecked(const Line&) {
   if (escapePressed()) end(Ending::kAborted, {"Abort!"});

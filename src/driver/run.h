@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/run_ended.h"
 #include "checks/check_context.h"
+#include "run/file_hints.h"
 #include "run/line_loop.h"
 #include "run/control_file_reader.h"
 #include "files/file_system.h"
@@ -34,6 +36,11 @@ class Run : private LineObserver {
   [[noreturn]] void execute();
 
   const HostBoardList& hostBoards() const { return hostBoards_; }
+  // What the lines read so far tell of LF line ends and a byte-order mark, as lines for
+  // standard error ("NAME:LINE: MESSAGE"): the screen shows none of it, as the door says none.
+  std::vector<std::string> fileHintLines() const {
+    return zovida::fileHintLines(fileHints_, controlFileName_);
+  }
   long errorCount() const { return reporter_.errorCount(); }
 
  private:
@@ -59,6 +66,7 @@ class Run : private LineObserver {
   CheckContext context_;
   std::unique_ptr<ControlFileReader> controlFile_;
   LineLoop loop_;
+  FileHints fileHints_;
   CountingNumberItem progressCounter_;  // the number item of the line number
 };
 

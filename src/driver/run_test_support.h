@@ -156,6 +156,12 @@ struct ProgramRun {
   std::vector<std::string> environment;  // NAME=value settings added to the inherited ones
   bool closedInput = false;              // standard input closed instead of the keys
   ProgramOutput output = ProgramOutput::kPipe;
+  // POSIX hosts: the program starts with at most this many descriptors (0 leaves the limit).
+  unsigned descriptorLimit = 0;
+  // POSIX hosts: the largest file it may write, in bytes (0 leaves the limit).
+  long fileSizeLimit = 0;
+  // POSIX hosts: signals it starts with blocked, as a parent may leave them.
+  std::vector<int> blockedSignals = {};
 };
 
 // Runs the program in folder and collects its standard output and error

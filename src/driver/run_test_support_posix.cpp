@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -111,10 +112,23 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
     }
     if (::chdir(folder.c_str()) != 0) ::_exit(126);
     for (const std::string& setting : run.environment) ::putenv(const_cast<char*>(setting.c_str()));
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int number : run.blockedSignals) sigaddset(&blocked, number);
+    ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    if (run.fileSizeLimit > 0) {
+      const rlimit size{static_cast<rlim_t>(run.fileSizeLimit),
+                        static_cast<rlim_t>(run.fileSizeLimit)};
+      ::setrlimit(RLIMIT_FSIZE, &size);
+    }
     std::vector<char*> argv;
     for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     ::alarm(kHangSeconds);
+    if (run.descriptorLimit > 0) {  // last: the steps above may need a descriptor
+      const rlimit descriptors{run.descriptorLimit, run.descriptorLimit};
+      ::setrlimit(RLIMIT_NOFILE, &descriptors);
+    }
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }

@@ -13,7 +13,8 @@
 
 namespace zovida {
 
-// Returns nullptr when path names no regular file or the file cannot be opened.
+// Returns nullptr when path names no regular file or the file cannot be opened. Throws
+// ReadError when the machine is short of descriptors or memory for the open.
 std::unique_ptr<ByteStream> openRegularFile(const std::string& path);
 
 }  // namespace zovida

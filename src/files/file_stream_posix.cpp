@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "files/file_stream.h"
+#include "files/resource_shortage_posix.h"
 
 namespace zovida {
 namespace {
@@ -48,7 +49,10 @@ std::unique_ptr<ByteStream> openRegularFile(const std::string& path) {
   // O_NONBLOCK keeps the open itself from waiting on a FIFO without a writer; the type check
   // then refuses it, and blocking reads are restored for the regular file.
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (descriptor < 0) return nullptr;
+  if (descriptor < 0) {
+    throwIfResourceShortage();
+    return nullptr;
+  }
   struct stat status {};
   const int flags = ::fcntl(descriptor, F_GETFL);
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||

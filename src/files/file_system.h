@@ -5,7 +5,8 @@
 // and the wildcards "*" and "?", and tells whether an entry of the lookup kind matches. Names
 // match without regard to letter case. Hidden entries never match. A name that ends in ":" or a
 // separator searches for any entry inside that drive or folder ("." and ".." do not count).
-// Any failure of the search counts as no match; search() never throws.
+// Any failure of the search counts as no match, but for a failure of the machine: when
+// descriptors or memory run short, search() and open() throw ReadError (or std::bad_alloc).
 #pragma once
 
 #include <memory>

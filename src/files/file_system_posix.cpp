@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "dos/dos_path.h"
 #include "files/file_stream.h"
+#include "files/resource_shortage_posix.h"
 #include "dos/folder_index.h"
 
 namespace zovida {
@@ -78,17 +79,24 @@ EntryKind kindOfEntry(unsigned char type) {
   }
 }
 
-// Every entry of folder, or nothing when it cannot be read to its end.
+// Every entry of folder, or nothing when it cannot be read to its end. Throws ReadError when
+// descriptors or memory run short: that says nothing about the folder.
 std::optional<FolderIndex> listFolder(const std::string& folder) {
   DIR* const directory = ::opendir(folder.c_str());
-  if (directory == nullptr) return std::nullopt;
+  if (directory == nullptr) {
+    throwIfResourceShortage();
+    return std::nullopt;
+  }
   const std::unique_ptr<DIR, int (*)(DIR*)> closer(directory, ::closedir);
   std::vector<FolderIndex::Entry> entries;
   errno = 0;
   while (const dirent* entry = ::readdir(directory)) {
     entries.push_back({entry->d_name, kindOfEntry(entry->d_type)});
   }
-  if (errno != 0) return std::nullopt;
+  if (errno != 0) {
+    throwIfResourceShortage();
+    return std::nullopt;
+  }
   return FolderIndex(std::move(entries));
 }
 
@@ -113,7 +121,7 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
   }
   const std::string current = currentFolder.empty() ? "" : canonicalFolder(currentFolder);
   if (current.empty() || current.front() != '/') return;
-  currentRoot_ = "/";
+  currentRoot_.assign(1, '/');  // not = "/": GCC 12 -O3 sees a false -Wrestrict there
   for (const std::string& folder : driveFolders_) {
     if (holds(folder, current) && folder.size() > currentRoot_.size()) currentRoot_ = folder;
   }

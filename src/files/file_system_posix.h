@@ -12,8 +12,9 @@
 // a run's cost does not grow with the size of the folders its names pass. "." and ".." are
 // resolved by name and never climb above the root. Names beginning with "." are hidden, and
 // entries that are neither regular files nor folders after following links never match, so the
-// checker never opens a device or a FIFO. Every failure is no match; running out of memory is
-// not a failure of the search and throws std::bad_alloc.
+// checker never opens a device or a FIFO. Every failure is no match, but for the machine's:
+// running out of memory throws std::bad_alloc, and descriptors or memory short for a listing
+// or an open throw ReadError.
 #pragma once
 
 #include <array>

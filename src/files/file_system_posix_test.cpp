@@ -271,8 +271,10 @@ TEST_F(PosixFileSystemTest, FromEnvironmentReadsDriveVariables) {
 
 // Searches as an unprivileged user, since permissions do not hold back root. Returns the
 // child's exit code: bit 0 when the open folder's file was found, bit 1 when the locked one's
-// was; kCannotDropPrivileges when the child could not become another user.
+// was; kCannotDropPrivileges when the child could not become another user, kCannotReachTree
+// when as that user it cannot enter the tree (a temporary folder only its owner may enter).
 constexpr int kCannotDropPrivileges = 100;
+constexpr int kCannotReachTree = 101;
 
 int searchUnprivileged(const std::string& root) {
   const pid_t child = ::fork();
@@ -280,6 +282,7 @@ int searchUnprivileged(const std::string& root) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
       ::_exit(kCannotDropPrivileges);
     }
+    if (::access(root.c_str(), X_OK) != 0) ::_exit(kCannotReachTree);
     const PosixFileSystem fileSystem({{'C', root}}, root);
     const bool open = fileSystem.search("c:\\open\\a.txt", kFiles).found;
     const bool locked = fileSystem.search("c:\\locked\\a.txt", kFiles).found ||
@@ -303,6 +306,10 @@ TEST(PosixFileSystemPermissionTest, DeniedFolderMatchesNothing) {
   const int outcome = searchUnprivileged(tree.root());
   ::chmod(tree.at("locked").c_str(), 0755);
   if (outcome == kCannotDropPrivileges) GTEST_SKIP() << "cannot drop root privileges here";
+  if (outcome == kCannotReachTree) {
+    GTEST_SKIP() << "the user nobody cannot enter " << tree.root()
+                 << " (TMPDIR is a folder only its owner may enter)";
+  }
   EXPECT_EQ(outcome, 1) << "bit 0: open folder searched, bit 1: locked folder searched";
 }
 

@@ -24,9 +24,19 @@ struct Diagnostic {
   // and how many there are in all. One diagnostic per line, so the output stays linear.
   std::vector<long> earlierLines;
   long earlierLineCount = 0;
+  // A board name nearly right: the host's name it most likely meant, and why ("letter-case",
+  // "spelling" or "utf-8"); both empty otherwise.
+  std::string suggestion;
+  std::string_view suggestionReason;
 };
 
 inline constexpr std::size_t kNamedEarlierLines = 5;
+
+// The warnings a lint run gives besides the checker's reports and end-of-run warnings.
+struct LintWarnings {
+  bool keywords = true;   // a first word close to a keyword
+  bool fileHints = true;  // LF line ends, a byte-order mark, a board name in UTF-8
+};
 
 // The control file that diagnostics belong to. path opens it from the folder the lint was
 // started in: the host path of the file that was read, relative when it lies below that folder,

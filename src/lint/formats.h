@@ -4,6 +4,7 @@
 //  - json: one array of objects with file, given_name, line, column, severity, kind, message
 //          and raw_line;
 //          a repeated area number adds earlier_lines (the first few) and earlier_line_count;
+//          a board name nearly right adds suggestion (the host's name) and suggestion_reason;
 //  - tty:  the gcc line, then the line echoed and a caret under the column, as compilers show
 //          them; in colour when asked.
 // The destination decides how glyphs and file names are shown (lint/shown_text.h); JSON on a

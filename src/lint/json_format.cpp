@@ -98,6 +98,12 @@ class JsonFormat : public DiagnosticFormat {
       text_.append("],\"earlier_line_count\":");
       text_.append(std::to_string(diagnostic.earlierLineCount));
     }
+    if (!diagnostic.suggestion.empty()) {
+      text_.append(",\"suggestion\":");
+      appendGlyphString(diagnostic.suggestion, destination_.asciiOnly(), text_);
+      // The reasons are plain ASCII words.
+      text_.append(",\"suggestion_reason\":\"").append(diagnostic.suggestionReason) += '"';
+    }
     text_ += '}';
     writeOrEnd(output_, text_);
   }

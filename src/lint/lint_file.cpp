@@ -10,6 +10,7 @@
 #include "run/out_of_memory.h"
 #include "run/start_up.h"
 #include "run/control_file_reader.h"
+#include "lint/file_hint_warnings.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
 #include "screen/glyphs.h"
@@ -59,18 +60,24 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
 }  // namespace
 
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenName,
-                           DiagnosticFormat& format, bool keywordWarnings,
+                           DiagnosticFormat& format, LintWarnings warnings,
                            const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
   const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
-  if (std::string why = refusal(fileSystem, searched); !why.empty()) {
-    return {LintStatus::kUnreadable, std::move(why)};
+  SearchResult found;
+  try {
+    if (std::string why = refusal(fileSystem, searched); !why.empty()) {
+      return {LintStatus::kUnreadable, std::move(why)};
+    }
+    found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
+  } catch (const ReadError& error) {  // the machine was short of descriptors or memory
+    return {LintStatus::kUnreadable,
+            std::string(searched) + ": cannot be read (" + error.what() + ")"};
   }
-  const SearchResult found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
   const std::string shownPath = pathFromStart(found.path, startFolder);
 
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
-  LintReporter reporter(LintedFile{shownPath, controlName}, format, keywordWarnings);
+  LintReporter reporter(LintedFile{shownPath, controlName}, format, warnings);
   // The checker's start-up and line loop, with nothing shown and no key ever pressed.
   LineLoop loop;
   bool readingLines = false;
@@ -79,10 +86,11 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     auto stream = openControlFile(fileSystem, controlName, found.path);
     if (!stream) throw RunEnded{Ending::kCannotOpen};
     ControlFileReader reader(std::move(stream));
+    reporter.useHostBoards(boards);
     CheckContext context{fileSystem, boards, reporter};
-    LineObserver unobserved;
+    FileHintWarnings fileHints(reporter);
     readingLines = true;
-    loop.run(reader, context, unobserved);
+    loop.run(reader, context, fileHints);
     warnUnbalancedBlocks(context, loop.line());
   } catch (const ReadError& error) {
     return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + error.what() + ")"};

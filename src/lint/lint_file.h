@@ -28,9 +28,9 @@ struct LintResult {
 // name: as given on the command line; empty for the default, zib.ctl in the current folder,
 // found as the checker finds it. Diagnostics name the file that was found by its path from
 // startFolder (lint/path_from_start.h), and by the name as given or its stored name.
-// keywordWarnings: also warn about first words close to a keyword.
+// warnings: the warnings to give besides the checker's.
 LintResult lintControlFile(const FileSystem& fileSystem, std::string_view name,
-                           DiagnosticFormat& format, bool keywordWarnings = true,
+                           DiagnosticFormat& format, LintWarnings warnings = {},
                            const std::string& startFolder = {});
 
 }  // namespace zovida

@@ -41,6 +41,25 @@ TEST(LintFixture, EveryFormatWhole) {
   }
 }
 
+// The hints folder beside the fixture: a host with boards a name is nearly right for, a file
+// with a byte-order mark and such names, and one written with LF line ends.
+TEST(LintFixture, FileHintsAndSuggestionsInEveryFormatWhole) {
+  const std::string hints = kLintFixtureFolder + "-hints/";
+  for (const std::string format : {"gcc", "json", "tty"}) {
+    const Outcome outcome = run("cd ../lint-hints && " + kLint + "--format=" + format +
+                                " hints.ctl lf.ctl");
+    EXPECT_EQ(outcome.exitCode, 1) << format;
+    EXPECT_EQ(outcome.output, readFile(hints + "expected." + format)) << format;
+  }
+  // The switch leaves the checker's reports, suggestions included, and nothing else.
+  std::string reportsOnly;
+  for (const std::string& line : rowsOf(readFile(hints + "expected.gcc"))) {
+    if (line.find(": warning: ") == std::string::npos) reportsOnly += line + "\n";
+  }
+  EXPECT_EQ(run("cd ../lint-hints && " + kLint + "--no-file-warning hints.ctl lf.ctl").output,
+            reportsOnly);
+}
+
 TEST(LintFixture, AWarningAloneExitsWithOne) {
   const Outcome outcome = run(kLint + "surplus.ctl");
   EXPECT_EQ(outcome.exitCode, 1);
@@ -70,10 +89,12 @@ TEST(LintFixture, ChangesFolderFirst) {
 }
 
 // On a terminal (a pseudo-terminal made by script(1), which ends lines with CR LF) the default
-// is the tty format, in colour unless NO_COLOR is set and not empty.
+// is the tty format, in colour unless NO_COLOR is set and not empty. The expected glyphs are
+// UTF-8, so the locale is, whatever the test's own.
 std::string onTerminal(const std::string& environment) {
-  std::string output =
-      run(environment + " script -qec '" + kLint + "zib.ctl surplus.ctl' /dev/null").output;
+  std::string output = run("LC_ALL=C.UTF-8 " + environment + " script -qec '" + kLint +
+                           "zib.ctl surplus.ctl' /dev/null")
+                           .output;
   for (std::size_t at; (at = output.find("\r\n")) != std::string::npos;) output.erase(at, 1);
   return output;
 }

@@ -10,6 +10,10 @@ namespace zovida {
 // The arguments after the program's name, as the checker's bytes.
 std::vector<std::string> lintArguments(int argc, char** argv);
 
+// Sets the signals as the lint relies on them: those whose default ends it are unblocked, and
+// passing the file size limit (SIGXFSZ) fails the write, an output failure, instead of killing.
+void prepareSignals();
+
 // Makes folder the current folder. Returns false, with errno set, when it cannot.
 bool changeFolder(const std::string& folder);
 

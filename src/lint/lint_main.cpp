@@ -97,7 +97,7 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
     zovida::LintResult result =
-        zovida::lintControlFile(fileSystem, file, *format, options.keywordWarnings, start);
+        zovida::lintControlFile(fileSystem, file, *format, options.warnings, start);
     switch (result.status) {
       case zovida::LintStatus::kClean:
         break;
@@ -152,6 +152,7 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
 
 int main(int argc, char** argv) {
   zovida::holdClosedStandardDescriptors();
+  zovida::prepareSignals();
   const zovida::LintOutput output;
   const zovida::ParsedLintOptions parsed =
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));

@@ -1,6 +1,9 @@
 // zedoruru-lint's main on a POSIX host.
 #include <unistd.h>
 
+#include <csignal>
+
+#include "base/ending_signals.h"
 #include "base/locale_charset.h"
 #include "lint/lint_host.h"
 
@@ -8,6 +11,11 @@ namespace zovida {
 
 std::vector<std::string> lintArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+void prepareSignals() {
+  EndingSignals::unblockEndingSignals();
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool changeFolder(const std::string& folder) { return ::chdir(folder.c_str()) == 0; }

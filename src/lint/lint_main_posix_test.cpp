@@ -47,16 +47,26 @@ class LintBinary : public ::testing::Test {
 };
 
 // Into a pipe a file name keeps its bytes, so the path still opens; a message on standard error
-// never carries a control code.
+// never carries a control code. In UTF-8 the C1 code's whole encoding is escaped; in a locale
+// that is not, each C1 byte is, which leaves no UTF-8 encoding of one either.
 TEST_F(LintBinary, FileNameBytesIntoAPipeEscapedInMessages) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("x\x1b[2J\x9b.ctl", "SYSID ABCDEFGHI\r\n");
   const Outcome found = lint("--format=gcc \"$(printf 'x\\033[2J\\233.ctl')\"");
   EXPECT_EQ(found.exitCode, 1);
   EXPECT_TRUE(found.output.starts_with("x\x1b[2J\x9b.ctl:1:15: error: SYSID")) << found.output;
-  const Outcome missing = lint("\"$(printf 'gone\\033]0;title\\007\\302\\233.ctl')\"");
-  EXPECT_EQ(missing.errors,
-            "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\\xC2\\x9B.ctl\n");
+  const struct {
+    std::string locale;
+    std::string said;
+  } cases[] = {
+      {"LC_ALL=C.UTF-8", "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\\xC2\\x9B.ctl\n"},
+      {"LC_ALL=C", "zedoruru-lint: File not found: gone\\x1B]0;title\\x07\xC2\\x9B.ctl\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome missing =
+        lint("\"$(printf 'gone\\033]0;title\\007\\302\\233.ctl')\"", c.locale);
+    EXPECT_EQ(missing.errors, c.said) << c.locale;
+  }
 }
 
 // Every name is printed as the path of the file that was read, from the folder the lint was

@@ -25,6 +25,8 @@ std::vector<std::string> lintArguments(int, char**) {
   return arguments;
 }
 
+void prepareSignals() {}  // no signal ends it or limits a file's size
+
 bool changeFolder(const std::string& folder) {
   return _wchdir(wideFromCodePage437(folder).c_str()) == 0;
 }

@@ -127,7 +127,8 @@ std::string_view kindName(Warning warning) {
 Diagnostic diagnosticOf(const Report& report) {
   return Diagnostic{Severity::kError,          report.lineNumber,        report.column,
                     kindName(report.kind),     messageOf(report),        report.rawLine,
-                    namedEarlierLines(report), report.earlierLineCount()};
+                    namedEarlierLines(report), report.earlierLineCount(), {},
+                    {}};
 }
 
 Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
@@ -138,7 +139,9 @@ Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
                     std::string(report_text::warningText(warning)),
                     rawLine,
                     {},
-                    0};
+                    0,
+                    {},
+                    {}};
 }
 
 }  // namespace zovida

@@ -47,7 +47,9 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       options.version = true;
     } else if (argument == "--no-keyword-warning") {
-      options.keywordWarnings = false;
+      options.warnings.keywords = false;
+    } else if (argument == "--no-file-warning") {
+      options.warnings.fileHints = false;
     } else if (argument.starts_with("-C")) {
       if (argument.size() > 2) {
         options.folders.push_back(argument.substr(2));

@@ -1,7 +1,7 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
 // (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
-// (or --dosbox-conf FILE); --no-keyword-warning; --help; --version; "--" ends the options.
+// (or --dosbox-conf FILE); --no-keyword-warning; --no-file-warning; --help; --version; "--" ends the options.
 // Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
 // blanks only).
 #pragma once
@@ -26,6 +26,8 @@ inline constexpr std::string_view kLintUsage =
     "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
     "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
+    "  --no-file-warning      no warning for LF line ends, a byte-order mark or a board name\n"
+    "                         in UTF-8\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
@@ -50,7 +52,7 @@ struct LintOptions {
   std::optional<FormatKind> format;  // unset: chosen by the output
   ColourWhen colour = ColourWhen::kAuto;
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
-  bool keywordWarnings = true;            // warn about misspelt keywords
+  LintWarnings warnings;                  // besides the checker's reports
   std::vector<std::string> files;         // empty: the default control file
   bool help = false;
   bool version = false;

@@ -46,8 +46,12 @@ TEST(LintOptions, Accepted) {
   EXPECT_EQ(parseLintOptions({}).options.dosboxConf, std::nullopt);
   EXPECT_EQ(parseLintOptions({"--dosbox-conf", "a b.conf"}).options.dosboxConf, "a b.conf");
   EXPECT_EQ(parseLintOptions({"--dosbox-conf=x", "--dosbox-conf="}).options.dosboxConf, "");
-  EXPECT_TRUE(parseLintOptions({}).options.keywordWarnings);
-  EXPECT_FALSE(parseLintOptions({"a.ctl", "--no-keyword-warning"}).options.keywordWarnings);
+  EXPECT_TRUE(parseLintOptions({}).options.warnings.keywords);
+  EXPECT_TRUE(parseLintOptions({}).options.warnings.fileHints);
+  EXPECT_FALSE(parseLintOptions({"a.ctl", "--no-keyword-warning"}).options.warnings.keywords);
+  EXPECT_TRUE(parseLintOptions({"--no-keyword-warning"}).options.warnings.fileHints);
+  EXPECT_FALSE(parseLintOptions({"--no-file-warning", "a.ctl"}).options.warnings.fileHints);
+  EXPECT_TRUE(parseLintOptions({"--no-file-warning"}).options.warnings.keywords);
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
 }
 

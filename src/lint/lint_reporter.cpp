@@ -1,27 +1,45 @@
 #include "lint/lint_reporter.h"
 
+#include <string>
+
+#include "lint/board_suggestion.h"
+#include "lint/file_hint_warnings.h"
 #include "lint/keyword_suggestion.h"
 #include "lint/lint_message.h"
 
 namespace zovida {
 
 void LintReporter::report(const Report& report) {
-  format_.add(file_, diagnosticOf(report));
-  ++found_;
+  if (report.kind != ReportKind::kBoardNotFound || hostBoards_ == nullptr) {
+    add(diagnosticOf(report));
+    return;
+  }
+  Diagnostic diagnostic = diagnosticOf(report);
+  if (const auto suggestion = suggestBoardName(report.value, *hostBoards_)) {
+    addBoardSuggestion(*suggestion, diagnostic);
+  }
+  add(diagnostic);
+  if (!warnings_.fileHints) return;
+  if (const auto board = hostBoardFromUtf8(report.value, *hostBoards_)) {
+    add(utf8BoardNameWarning(report, *board));
+  }
 }
 
 void LintReporter::warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) {
-  format_.add(file_, diagnosticOf(warning, lastLineNumber, lastRawLine));
-  ++found_;
+  add(diagnosticOf(warning, lastLineNumber, lastRawLine));
 }
 
 void LintReporter::lineWithoutKeyword(long lineNumber, std::string_view rawLine,
                                       std::string_view normalizedLine) {
-  if (!keywordWarnings_) return;
+  if (!warnings_.keywords) return;
   if (const auto diagnostic = misspeltKeyword(lineNumber, rawLine, normalizedLine)) {
-    format_.add(file_, *diagnostic);
-    ++found_;
+    add(*diagnostic);
   }
+}
+
+void LintReporter::add(const Diagnostic& diagnostic) {
+  format_.add(file_, diagnostic);
+  ++found_;
 }
 
 }  // namespace zovida

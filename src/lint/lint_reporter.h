@@ -1,12 +1,14 @@
 // LintReporter: the Reporter of a lint run. Every report and warning becomes a Diagnostic for
 // the format, in the order the checks raise them; nothing is shown on the screen model and no
 // prompt is asked, so the run goes on to the end. The end-of-run warnings are placed at the last
-// line read, where the imbalance is known.
+// line read, where the imbalance is known. A board name not found names the host's board it most
+// likely meant (lint/board_suggestion.h), once the host board list is known.
 #pragma once
 
 #include <string_view>
 #include <utility>
 
+#include "hostcfg/host_board_list.h"
 #include "lint/diagnostic.h"
 #include "report/report.h"
 
@@ -14,21 +16,27 @@ namespace zovida {
 
 class LintReporter : public Reporter {
  public:
-  // keywordWarnings: warn about first words close to a keyword (lines no keyword test matched).
-  LintReporter(LintedFile file, DiagnosticFormat& format, bool keywordWarnings = true)
-      : file_(std::move(file)), format_(format), keywordWarnings_(keywordWarnings) {}
+  LintReporter(LintedFile file, DiagnosticFormat& format, LintWarnings warnings = {})
+      : file_(std::move(file)), format_(format), warnings_(warnings) {}
+
+  // REQUIRES: hostBoards outlives the reports.
+  void useHostBoards(const HostBoardList& hostBoards) { hostBoards_ = &hostBoards; }
 
   void report(const Report& report) override;
   void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
   void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
                           std::string_view normalizedLine) override;
+  // Hands a warning of the lint's own to the format, and counts it.
+  void add(const Diagnostic& diagnostic);
 
+  const LintWarnings& warnings() const { return warnings_; }
   long found() const { return found_; }
 
  private:
   LintedFile file_;
   DiagnosticFormat& format_;
-  bool keywordWarnings_;
+  LintWarnings warnings_;
+  const HostBoardList* hostBoards_ = nullptr;
   long found_ = 0;
 };
 

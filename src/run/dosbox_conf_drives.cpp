@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 
 #include "base/text.h"
@@ -100,6 +101,8 @@ bool isAbsolute(std::string_view path) {
 Mount folderOf(char drive, const std::string& path, std::string_view home,
                std::string_view folder) {
   if (path.empty()) return problem("the folder is empty");
+  // The system would cut the path at a NUL and map some other folder.
+  if (path.find('\0') != std::string::npos) return problem("the folder holds a NUL byte");
   if (path == "~" || path.starts_with("~/")) {
     if (home.empty()) return problem("\"~\" needs HOME, which is not set");
     return Mount{drive, std::string(home).append(path, 1), {}};
@@ -202,24 +205,34 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
 }
 
 ConfDrives readConfDrives(const std::string& path) {
-  const auto unreadable = [&](const std::string& why) {
-    return ConfDrives{{}, {path + ": cannot be read (" + why + "); no drive is taken from it"}};
+  // Made before anything is read, so that saying it needs no memory that may have run out.
+  ConfDrives unreadable{{}, {path + ": cannot be read ("}};
+  const auto because = [&](const char* why) {
+    unreadable.problems.front().append(why).append("); no drive is taken from it");
+    return std::move(unreadable);
   };
-  errno = 0;
-  const auto stream = openRegularFile(path);
-  if (!stream) return unreadable(errno != 0 ? std::strerror(errno) : "not a regular file");
-  std::string text;
-  std::size_t got;
-  // At most one chunk beyond the limit is read, even from a file that is still growing.
-  do {
-    const std::size_t size = text.size();
-    text.resize(size + kReadChunk);
-    got = stream->read(text.data() + size, kReadChunk);
-    text.resize(size + got);
-  } while (got == kReadChunk && text.size() <= kLargestConf);
-  if (text.size() > kLargestConf) return unreadable("larger than 8 MiB");
-  const char* home = std::getenv("HOME");
-  return parseConfDrives(text, path, home != nullptr ? home : "", folderOfFile(path));
+  unreadable.problems.front().reserve(path.size() + 128);
+  try {
+    errno = 0;
+    const auto stream = openRegularFile(path);
+    if (!stream) return because(errno != 0 ? std::strerror(errno) : "not a regular file");
+    std::string text;
+    std::size_t got;
+    // At most one chunk beyond the limit is read, even from a file that is still growing.
+    do {
+      const std::size_t size = text.size();
+      text.resize(size + kReadChunk);
+      got = stream->read(text.data() + size, kReadChunk);
+      text.resize(size + got);
+    } while (got == kReadChunk && text.size() <= kLargestConf);
+    if (text.size() > kLargestConf) return because("larger than 8 MiB");
+    const char* home = std::getenv("HOME");
+    return parseConfDrives(text, path, home != nullptr ? home : "", folderOfFile(path));
+  } catch (const ReadError& error) {
+    return because(error.what());
+  } catch (const std::bad_alloc&) {
+    return because("not enough memory");
+  }
 }
 
 ConfDrives readConfDrivesFromEnvironment() {

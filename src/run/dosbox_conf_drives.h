@@ -30,7 +30,7 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
                            std::string_view folder);
 
 // The drives of the file at path, home from $HOME. A file that cannot be read maps nothing and
-// is one problem.
+// is one problem, whatever failed: the open, a read, or memory for its text.
 ConfDrives readConfDrives(const std::string& path);
 
 // readConfDrives() of the file that ZOVIDA_DOSBOX_CONF names; nothing when it is unset or empty.

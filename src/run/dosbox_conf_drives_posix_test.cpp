@@ -86,6 +86,9 @@ TEST(DosboxConfDrives, LinesNotUnderstoodAreSaidAndMapNothing) {
       {"mount c \"/a b", "a double quote is not closed"},
       {"mount c \"\"", "the folder is empty"},
       {"mount c ~bob/dos", "only \"~\" and \"~/\" are expanded, not \"~bob/dos\""},
+      // The system would take "c" for the folder.
+      {std::string_view("mount c c\0/evil", 15), "the folder holds a NUL byte"},
+      {std::string_view("mount c \"/a\0b\"", 14), "the folder holds a NUL byte"},
   };
   for (const auto& c : cases) {
     const ConfDrives drives = parsed("mount z /z\n" + std::string(c.line) + "\n");
@@ -136,6 +139,15 @@ TEST_F(DosboxConfFile, AFileThatCannotBeReadIsOneProblem) {
   const std::string mount = "[autoexec]\nmount c /c\n";
   folder_.write("large.conf", mount + std::string((8 << 20) - mount.size(), '#'));
   EXPECT_EQ(readConfDrives(at("large.conf")).folders, (Folders{{'C', "/c"}}));
+  // A read that fails after the open (memory that is not mapped) is no abort.
+  if (std::filesystem::exists("/proc/self/mem")) {
+    const ConfDrives drives = readConfDrives("/proc/self/mem");
+    ASSERT_EQ(drives.problems.size(), 1u);
+    EXPECT_TRUE(drives.problems.front().starts_with("/proc/self/mem: cannot be read ("))
+        << drives.problems.front();
+    EXPECT_TRUE(drives.problems.front().ends_with("); no drive is taken from it"));
+    EXPECT_TRUE(drives.folders.empty());
+  }
   folder_.write("huge.conf", mount + std::string(8 << 20, '#'));
   EXPECT_EQ(readConfDrives(at("huge.conf")).problems,
             std::vector<std::string>{at("huge.conf") +

@@ -6,12 +6,27 @@
 
 namespace zovida {
 
+namespace {
+
+RunEnded configCtlUnreadable(const ReadError& error) {
+  return RunEnded{Ending::kConfigCtlUnreadable,
+                  std::string("WARNING: CONFIG.CTL cannot be read (") + error.what() + ")."};
+}
+
+}  // namespace
+
 std::unique_ptr<ByteStream> openHostConfig(const FileSystem& fileSystem) {
-  const SearchResult found = fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
-  if (!found.found) throw RunEnded{Ending::kNoConfigCtl, "WARNING: CONFIG.CTL is not found."};
-  auto stream = fileSystem.open(found.path);
-  if (!stream) throw RunEnded{Ending::kConfigCtlUnreadable, "WARNING: CONFIG.CTL cannot be read."};
-  return stream;
+  try {
+    const SearchResult found = fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
+    if (!found.found) throw RunEnded{Ending::kNoConfigCtl, "WARNING: CONFIG.CTL is not found."};
+    auto stream = fileSystem.open(found.path);
+    if (!stream) {
+      throw RunEnded{Ending::kConfigCtlUnreadable, "WARNING: CONFIG.CTL cannot be read."};
+    }
+    return stream;
+  } catch (const ReadError& error) {  // the machine was short of descriptors or memory
+    throw configCtlUnreadable(error);
+  }
 }
 
 HostBoardList readHostConfig(std::unique_ptr<ByteStream> file,
@@ -21,8 +36,7 @@ HostBoardList readHostConfig(std::unique_ptr<ByteStream> file,
     ConfigByteReader reader(std::move(file));
     reading = readHostBoardList(reader, escapePressed);
   } catch (const ReadError& error) {
-    throw RunEnded{Ending::kConfigCtlUnreadable,
-                   std::string("WARNING: CONFIG.CTL cannot be read (") + error.what() + ")."};
+    throw configCtlUnreadable(error);
   }
   if (reading.escaped) throw RunEnded{Ending::kConfigCtlAborted, "Abort"};
   return std::move(reading.boards);

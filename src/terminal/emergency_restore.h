@@ -4,7 +4,9 @@
 // the normal screen as an orderly ending prints the final screen. Everything but the model is
 // prepared beforehand, and the model is read without allocating, so the restore only writes
 // bytes and sets modes, which is async-signal-safe. A model caught in the middle of a change is
-// shown as it stands; every byte still shows as a glyph.
+// shown as it stands; every byte still shows as a glyph. The restore never blocks on the
+// terminal: it writes what the terminal takes within 25 ms and gives up on the rest, and it
+// leaves alone a terminal whose foreground is another job.
 #pragma once
 
 #include "screen/screen.h"
@@ -15,7 +17,7 @@ class EmergencyRestore {
  public:
   // Saves the terminal's modes: construct before ncurses changes them.
   EmergencyRestore();
-  ~EmergencyRestore() { disarm(); }
+  ~EmergencyRestore();
   EmergencyRestore(const EmergencyRestore&) = delete;
   EmergencyRestore& operator=(const EmergencyRestore&) = delete;
 

@@ -10,6 +10,7 @@
 
 #include "base/ending_request.h"
 #include "base/ending_signals.h"
+#include "base/job_control_posix.h"
 #include "base/locale_charset.h"
 #include "screen/final_screen.h"
 
@@ -49,6 +50,7 @@ bool canAddressCursor() {
 }
 
 TerminalSession::CursesScreen::CursesScreen() {
+  if (isAnotherJobsTerminal(STDOUT_FILENO)) throw TerminalUnavailable("the terminal is another job's");
   screen = newterm(nullptr, stdout, stdin);
   if (screen != nullptr && !canAddressCursor()) {
     endwin();

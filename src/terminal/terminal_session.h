@@ -19,7 +19,8 @@
 
 namespace zovida {
 
-// The terminal cannot be driven (for example an unknown TERM).
+// The terminal cannot be driven (for example an unknown TERM), or it is not the run's to drive:
+// its foreground is another process group.
 struct TerminalUnavailable : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -60,6 +60,8 @@ void TerminalSignals::install() {
   sigemptyset(&action.sa_mask);
   for (int signal : kSignals) sigaddset(&action.sa_mask, signal);
   for (int signal : kSignals) sigaction(signal, &action, nullptr);
+  // A parent may have left them blocked: Ctrl+Z, a resize or a key would then go unseen.
+  sigprocmask(SIG_UNBLOCK, &action.sa_mask, nullptr);
 }
 
 TerminalSignals::~TerminalSignals() {

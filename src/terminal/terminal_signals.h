@@ -4,7 +4,8 @@
 // (EndingSignals::wakeFd). The session acts on the flags between outputs and while waiting.
 // Construct before ncurses is initialised, so that the handlers of before are saved, and
 // install() after it (ncurses puts in handlers of its own, whose input flushing on resume would
-// lose typed-ahead keys); the destructor puts back the handlers of before.
+// lose typed-ahead keys), which also unblocks the four signals; the destructor puts back the
+// handlers of before.
 #pragma once
 
 #include <csignal>
