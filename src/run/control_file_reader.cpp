@@ -10,11 +10,6 @@ constexpr std::size_t kChunk = 64 * 1024;
 ControlFileReader::ControlFileReader(std::unique_ptr<ByteStream> stream)
     : stream_(std::move(stream)), buffer_(new char[kChunk + kPadding]), capacity_(kChunk) {}
 
-void ControlFileReader::padEnd() {
-  buffer_[end_] = kCr;
-  std::memset(buffer_.get() + end_ + 1, 0, kPadding - 1);
-}
-
 void ControlFileReader::grow() {
   // By half again and left uninitialised: a line longer than the buffer costs its length and at
   // most half as much again, and only the bytes read are ever touched.
@@ -56,7 +51,7 @@ bool ControlFileReader::refill() {
   } else {
     end_ += got;
   }
-  padEnd();
+  buffer_[end_] = kCr;  // the CR behind the bytes, which every search for one stops at
   // The searches for a CR and a TAB go on in these bytes, unless one is known before them.
   if (nextCr_ == before) nextCr_ = crFrom(before);
   if (nextTab_ == before) nextTab_ = tabFrom(before);

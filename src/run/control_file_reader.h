@@ -20,7 +20,6 @@
 #include <memory>
 #include <string_view>
 
-#include "base/byte_search.h"
 #include "base/text.h"
 #include "files/byte_stream.h"
 
@@ -42,15 +41,11 @@ class ControlFileReader {
   static constexpr char kCr = 13;
   static constexpr char kLf = 10;
   static constexpr char kTab = 9;
-  // Behind the buffered bytes: a CR that ends every search for one, and initialised bytes up to
-  // the end of the last block a search loads.
-  static constexpr std::size_t kPadding = 16;
+  // Behind the buffered bytes: a CR that ends every search for one.
+  static constexpr std::size_t kPadding = 1;
 
   // The first CR at or after from: the one at end_ at the latest.
   std::size_t crFrom(std::size_t from) const;
-  // Puts the CR and the padding behind the buffered bytes, after each read that brought some:
-  // lines are only searched after such a read.
-  void padEnd();
 
   // readLine() for a line whose CR, or the two bytes after it, are not yet buffered.
   std::string_view readLineAcrossChunks();
@@ -109,7 +104,8 @@ inline std::string_view ControlFileReader::handOut() {
 
 inline std::size_t ControlFileReader::crFrom(std::size_t from) const {
   const char* const bytes = buffer_.get();
-  return static_cast<std::size_t>(findBeforeSentinel(bytes + from, bytes + end_, kCr) - bytes);
+  return static_cast<std::size_t>(
+      static_cast<const char*>(std::memchr(bytes + from, kCr, end_ + 1 - from)) - bytes);
 }
 
 }  // namespace zovida
