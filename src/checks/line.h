@@ -38,6 +38,9 @@ class Line {
 
   // As read, every TAB turned into a blank.
   std::string_view raw() const { return raw_; }
+  // The number of blanks the raw line begins with: the raw column of the normalized line's
+  // first byte, less one.
+  std::size_t indent() const { return raw_.size() - unindented_.size(); }
   // The raw line trimmed of blanks and upper-cased.
   std::string_view normalized() const {
     if (!made_) makeNormalized();

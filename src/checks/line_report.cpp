@@ -1,12 +1,9 @@
 #include "checks/line_report.h"
 
-#include "base/text.h"
-
 namespace zovida {
 
 long rawColumnOf(const Line& line, std::size_t normalizedIndex) {
-  const std::size_t leadingBlanks = line.raw().size() - trimLeadingBlanks(line.raw()).size();
-  return static_cast<long>(leadingBlanks + normalizedIndex) + 1;
+  return static_cast<long>(line.indent() + normalizedIndex) + 1;
 }
 
 Report lineReport(const Line& line, ReportKind kind, long column) {

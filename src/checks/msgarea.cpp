@@ -20,12 +20,10 @@ std::string_view between(const char* first, const char* last) {
 // Both are already in the normalized line, which is the upper-cased raw line without its
 // leading and trailing blanks, and a tag holds no blank: so no copy of either is made.
 long tagPosition(const Line& line, std::string_view tag) {
-  const std::string_view raw = line.raw();
-  const std::size_t leadingBlanks = raw.size() - trimLeadingBlanks(raw).size();
-  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - raw.data());
+  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - line.raw().data());
   const std::string_view normalized = line.normalized();
-  const std::string_view upperTag = normalized.substr(tagAt - leadingBlanks, tag.size());
-  return static_cast<long>(normalized.find(upperTag) + leadingBlanks) + 1;
+  const std::string_view upperTag = normalized.substr(tagAt - line.indent(), tag.size());
+  return rawColumnOf(line, normalized.find(upperTag));
 }
 
 // The board name: the text between the quotes (an unquoted field as it is), up to a "/".

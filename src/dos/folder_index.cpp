@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "dos/dos_path.h"
 #include "dos/dos_pattern.h"
+#include "dos/short_names.h"
 
 namespace zovida {
 namespace {
@@ -22,7 +23,24 @@ int compareUpper(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-FolderIndex::FolderIndex(std::vector<Entry> entries) : entries_(std::move(entries)) {
+FolderIndex::FolderIndex(std::vector<Entry> entries, NameView view)
+    : view_(view), entries_(std::move(entries)) {
+  bytes_ = sizeof(FolderIndex);
+  if (view_ == NameView::kDos) {
+    std::erase_if(entries_, [](const Entry& entry) { return isDotPart(entry.name); });
+    ShortNames shortNames;
+    byKey_.reserve(entries_.size());
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+      entries_[i].dosName = shortNames.next(entries_[i].name);
+      if (const auto key = dosKeyOfEntry(entries_[i].dosName)) byKey_.push_back({*key, i});
+    }
+    std::sort(byKey_.begin(), byKey_.end(), [](const Keyed& a, const Keyed& b) {
+      return a.key != b.key ? keyBefore(a.key, b.key) : a.at < b.at;
+    });
+    bytes_ += entries_.capacity() * sizeof(Entry) + byKey_.capacity() * sizeof(Keyed);
+    for (const Entry& entry : entries_) bytes_ += entry.name.size() + entry.dosName.size();
+    return;
+  }
   std::erase_if(entries_,
                 [](const Entry& entry) { return entry.name.empty() || entry.name.front() == '.'; });
   std::sort(entries_.begin(), entries_.end(),
@@ -33,7 +51,7 @@ FolderIndex::FolderIndex(std::vector<Entry> entries) : entries_(std::move(entrie
   std::stable_sort(byUpper_.begin(), byUpper_.end(), [&](std::uint32_t a, std::uint32_t b) {
     return compareUpper(entries_[a].name, entries_[b].name) < 0;
   });
-  bytes_ = sizeof(FolderIndex) + entries_.capacity() * (sizeof(Entry) + sizeof(std::uint32_t));
+  bytes_ += entries_.capacity() * (sizeof(Entry) + sizeof(std::uint32_t));
   for (const Entry& entry : entries_) bytes_ += entry.name.size();
 }
 
@@ -42,32 +60,62 @@ bool FolderIndex::accepted(const Entry& entry, Accepts accepts, const KindOf& ki
   return accepts(entry.kind);
 }
 
-std::optional<std::string> FolderIndex::choose(std::string_view pattern, Accepts accepts,
-                                               const KindOf& kindOf) const {
-  // The entry named by the pattern's very bytes goes first.
-  const auto exact =
-      std::lower_bound(entries_.begin(), entries_.end(), pattern,
-                       [](const Entry& entry, std::string_view key) { return entry.name < key; });
-  const Entry* const exactEntry =
-      exact != entries_.end() && exact->name == pattern ? &*exact : nullptr;
-  if (exactEntry != nullptr && accepted(*exactEntry, accepts, kindOf)) return exactEntry->name;
+FolderIndex::Chosen FolderIndex::chosen(const Entry& entry) const {
+  return Chosen{entry.name, view_ == NameView::kDos ? entry.dosName : entry.name};
+}
 
-  if (!hasWildcard(pattern)) {
-    // The names equal to the pattern but for letter case, in byte order.
-    auto it = std::lower_bound(byUpper_.begin(), byUpper_.end(), pattern,
-                               [&](std::uint32_t i, std::string_view key) {
-                                 return compareUpper(entries_[i].name, key) < 0;
-                               });
-    for (; it != byUpper_.end() && compareUpper(entries_[*it].name, pattern) == 0; ++it) {
-      const Entry& entry = entries_[*it];
-      if (&entry != exactEntry && accepted(entry, accepts, kindOf)) return entry.name;
+std::optional<FolderIndex::Chosen> FolderIndex::choose(std::string_view part, Accepts accepts,
+                                                       const KindOf& kindOf) const {
+  return view_ == NameView::kDos ? chooseDos(part, accepts, kindOf)
+                                 : chooseLong(part, accepts, kindOf);
+}
+
+std::optional<FolderIndex::Chosen> FolderIndex::chooseDos(std::string_view part, Accepts accepts,
+                                                          const KindOf& kindOf) const {
+  const std::optional<DosKey> key = dosKeyOfGiven(part);
+  if (!key) return std::nullopt;
+  if (!isPattern(*key)) {
+    auto it = std::lower_bound(byKey_.begin(), byKey_.end(), *key,
+                               [](const Keyed& keyed, const DosKey& k) { return keyBefore(keyed.key, k); });
+    for (; it != byKey_.end() && it->key == *key; ++it) {
+      if (accepted(entries_[it->at], accepts, kindOf)) return chosen(entries_[it->at]);
     }
     return std::nullopt;
   }
-  const DosPattern compiled(pattern);
+  for (const Keyed& keyed : byKey_) {
+    if (keyMatches(*key, keyed.key) && accepted(entries_[keyed.at], accepts, kindOf)) {
+      return chosen(entries_[keyed.at]);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<FolderIndex::Chosen> FolderIndex::chooseLong(std::string_view part, Accepts accepts,
+                                                           const KindOf& kindOf) const {
+  // The entry named by the part's very bytes goes first.
+  const auto exact =
+      std::lower_bound(entries_.begin(), entries_.end(), part,
+                       [](const Entry& entry, std::string_view key) { return entry.name < key; });
+  const Entry* const exactEntry =
+      exact != entries_.end() && exact->name == part ? &*exact : nullptr;
+  if (exactEntry != nullptr && accepted(*exactEntry, accepts, kindOf)) return chosen(*exactEntry);
+
+  if (!hasWildcard(part)) {
+    // The names equal to the part but for letter case, in byte order.
+    auto it = std::lower_bound(byUpper_.begin(), byUpper_.end(), part,
+                               [&](std::uint32_t i, std::string_view key) {
+                                 return compareUpper(entries_[i].name, key) < 0;
+                               });
+    for (; it != byUpper_.end() && compareUpper(entries_[*it].name, part) == 0; ++it) {
+      const Entry& entry = entries_[*it];
+      if (&entry != exactEntry && accepted(entry, accepts, kindOf)) return chosen(entry);
+    }
+    return std::nullopt;
+  }
+  const DosPattern compiled(part);
   for (const Entry& entry : entries_) {
     if (&entry != exactEntry && compiled.matches(entry.name) && accepted(entry, accepts, kindOf)) {
-      return entry.name;
+      return chosen(entry);
     }
   }
   return std::nullopt;

@@ -38,16 +38,17 @@ TEST(BigFolder, DistinctNamesWalksAndStarsAreAnsweredRight) {
   while (walk.size() < 7000) walk += "\\SUB\\..";
   lines.push_back(walk + "\\F000001.TXT");
   lines.push_back("NEWS BIG\\" + std::string(100000, '*') + ".TXT");
-  lines.push_back("NEWS BIG\\*0?9*");
-  // The last finds nothing: no name fits the pattern.
-  lines.push_back("NEWS BIG\\*Q*");
+  lines.push_back("NEWS BIG\\F0?9*.TXT");
+  // The last finds nothing: no name fits the pattern ("*" fills its field, so "*Q*" would be
+  // any name without an extension, as SUB is).
+  lines.push_back("NEWS BIG\\Q*.TXT");
   folder.write("zib.ctl", controlFileOf(lines));
 
   const ProgramOutcome outcome = runBinary(folder.path(), {});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.finalScreen(),
             promptScreen(static_cast<long>(lines.size()),
-                         {"NEWS BIG\\*Q*", "", "News file \"BIG\\*Q*\" is not found!"}, "S"));
+                         {"NEWS BIG\\Q*.TXT", "", "News file \"BIG\\Q*.TXT\" is not found!"}, "S"));
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   write("CONFIG.CTL", configCtlWithBoards({}));
   write("my file.ctl", "");
   int exitCode = -1;
-  const std::string output = run({"  my", "file.ctl"}, "", exitCode);
+  // DOS refuses a blank inside a name: the long view finds it.
+  const std::string output =
+      run({"  my", "file.ctl"}, "", exitCode, ".", {"ZOVIDA_LONG_NAMES=1"});
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(output,
             screenOf({"ZOVIDA 0.4",

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "run/keyword_table.h"
-#include "driver/run_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"
 
@@ -133,14 +133,6 @@ TEST(KeywordSuggestion, NearAndFarWords) {
                           : std::vector<std::string>{"1:" + std::string(c.warning)};
     EXPECT_EQ(keywordWarnings(c.line + "\r\n"), expected) << c.line;
   }
-}
-
-TEST(KeywordSuggestion, TheInteractiveCheckerShowsNothing) {
-  const RunOutcome outcome =
-      runChecker(boardFolder("MSGARAE 4 GENERAL \"General\"\r\nTMPDIR X\r\n"));
-  EXPECT_EQ(outcome.snapshots.size(), 1u);
-  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
-                                             "= Reading ZIB.CTL... 2", "Done."}));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "driver/run_test_support.h"
+#include "files/files_test_support.h"
+#include "files/program_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 
 namespace zovida::harness {
 namespace {
