@@ -41,8 +41,10 @@ std::string areaLines(long count, int digits) {
 int main() {
   using zovida::harness::boardFolder;
   using zovida::harness::runChecker;
-  std::printf("time per line, 1e3 to 1e6 distinct areas in random order (in memory, medians of %d "
-              "rounds in turn):\n", kRounds);
+  std::printf(
+      "time per line, 1e3 to 1e6 distinct areas in random order (in memory, medians of %d "
+      "rounds in turn):\n",
+      kRounds);
   std::printf("%-8s %9s %9s %9s %9s %8s\n", "digits", "1e3", "1e4", "1e5", "1e6", "largest/");
   const zovida::MemoryFileSystem empty = boardFolder("");
   for (const int digits : {5, 9, 12}) {

@@ -32,7 +32,8 @@ void boardNames() {
   for (unsigned i = 0; i < zovida::kHostBoardCapacity; ++i) boards.add(boardName(i));
   std::vector<std::string> asked;
   std::mt19937 random(11);
-  for (int i = 0; i < 4096; ++i) asked.push_back(boardName(static_cast<unsigned>(random() % 80)));  // some not held
+  for (int i = 0; i < 4096; ++i)
+    asked.push_back(boardName(static_cast<unsigned>(random() % 80)));  // some not held
   const std::vector<std::string>& names = boards.names();
   std::size_t found = 0;
   const auto seconds = bench::medianSecondsInTurn(

@@ -75,9 +75,9 @@ inline Measure best(const std::vector<std::string>& argv, const std::filesystem:
 }
 
 // Each command's median time over rounds rounds, the commands run in turn in each round.
-inline std::vector<double> medianSecondsInTurn(const std::vector<std::vector<std::string>>& commands,
-                                               const std::filesystem::path& folder,
-                                               const std::filesystem::path& input, int rounds) {
+inline std::vector<double> medianSecondsInTurn(
+    const std::vector<std::vector<std::string>>& commands, const std::filesystem::path& folder,
+    const std::filesystem::path& input, int rounds) {
   std::vector<std::function<void()>> runs;
   for (const auto& command : commands) runs.push_back([&] { runOnce(command, folder, input); });
   return medianSecondsInTurn(runs, rounds);

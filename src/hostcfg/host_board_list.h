@@ -45,7 +45,7 @@ class HostBoardList {
   static std::size_t slotOf(const PackedName& name);
 
   std::vector<std::string> names_;
-  std::vector<PackedName> packed_;  // the distinct names
+  std::vector<PackedName> packed_;                         // the distinct names
   std::array<std::uint8_t, kSlots> slots_ = emptySlots();  // places in packed_, hashed
   static std::array<std::uint8_t, kSlots> emptySlots();
 };

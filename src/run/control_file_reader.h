@@ -36,6 +36,9 @@ class ControlFileReader {
   // REQUIRES: !atEnd(). Returns the next line, its terminator dropped and its TABs turned into
   // blanks: a view into the buffer, valid until the next readLine().
   std::string_view readLine();
+  // Returns true iff the line handed out last holds an LF (which is never part of its
+  // terminator then). Known from one search of each chunk, so a line need not be searched.
+  bool lineHoldsLf() const { return nextLoneLf_ < lineStart_ + lineLength_; }
 
  private:
   static constexpr char kCr = 13;
@@ -63,6 +66,8 @@ class ControlFileReader {
   void grow();
   // The first TAB at or after from among the buffered bytes, or end_.
   std::size_t tabFrom(std::size_t from) const;
+  // The first LF at or after from among the buffered bytes that does not follow a CR, or end_.
+  std::size_t loneLfFrom(std::size_t from) const;
 
   std::unique_ptr<ByteStream> stream_;
   std::unique_ptr<char[]> buffer_;
@@ -77,7 +82,10 @@ class ControlFileReader {
   // The first TAB at or after lineStart_ (or end_: none buffered). It may lie before position_
   // only in the line handed out last, so one search serves every line up to the next TAB.
   std::size_t nextTab_ = 0;
-  bool exhausted_ = false;  // no byte will come any more
+  // The first LF at or after lineStart_ that does not follow a CR (or end_: none buffered); kept
+  // like nextTab_. Since a CR ends every line, it lies in a line iff that line holds an LF.
+  std::size_t nextLoneLf_ = 0;
+  bool exhausted_ = false;      // no byte will come any more
   std::exception_ptr pending_;  // what a read ahead threw, for the next atEnd()
 };
 
@@ -85,6 +93,7 @@ class ControlFileReader {
 // the buffer already.
 inline std::string_view ControlFileReader::readLine() {
   if (nextTab_ < position_) nextTab_ = tabFrom(position_);
+  if (nextLoneLf_ < position_) nextLoneLf_ = loneLfFrom(position_);
   const std::size_t cr = nextCr_;
   // Two bytes after the CR: the line and its terminator then leave a byte to take.
   if (cr + 2 >= end_) return readLineAcrossChunks();
