@@ -186,13 +186,13 @@ int main(int argc, char** argv) {
   };
   constexpr long kEvery = 1L << 40;
   const File files[] = {
-      {"mixed-1e4.ctl", 10000, kEvery, true},
-      {"mixed-1e5.ctl", 100000, kEvery, true},
-      {"mixed-1e6.ctl", 1000000, kEvery, true},
-      {"areas-1e4-of-1e6.ctl", 1000000, 10000, false},
-      {"areas-1e5-of-1e6.ctl", 1000000, 100000, false},
-      {"mixed-1e7.ctl", 10000000, kEvery, true},
-      {"mixed-3e7.ctl", 30000000, kEvery, true},
+      {"mix1e4.ctl", 10000, kEvery, true},
+      {"mix1e5.ctl", 100000, kEvery, true},
+      {"mix1e6.ctl", 1000000, kEvery, true},
+      {"a1e4of6.ctl", 1000000, 10000, false},
+      {"a1e5of6.ctl", 1000000, 100000, false},
+      {"mix1e7.ctl", 10000000, kEvery, true},
+      {"mix3e7.ctl", 30000000, kEvery, true},
   };
   // The fixed cost of a run (process start, CONFIG.CTL) is taken off the time per line.
   std::ofstream(folder / "empty.ctl");
@@ -236,15 +236,15 @@ int main(int argc, char** argv) {
       "(lint)\n",
       spread(perLine), spread(lintPerLine));
 
-  // The targets: the checker beside wc -l on the same file (mixed-1e6.ctl is still there), run in
+  // The targets: the checker beside wc -l on the same file (mix1e6.ctl is still there), run in
   // turn, medians.
-  writeControlFile(folder / "few-areas-1e6.ctl", kShortRun, kEvery, 0, kFewAreas);
+  writeControlFile(folder / "few1e6.ctl", kShortRun, kEvery, 0, kFewAreas);
   const struct {
     const char* file;
     const char* mix;
     double target;
-  } targets[] = {{"few-areas-1e6.ctl", "10 % MSGAREA, 55 % other keywords", 9},
-                 {"mixed-1e6.ctl", "60 % MSGAREA", 6.5}};
+  } targets[] = {{"few1e6.ctl", "10 % MSGAREA, 55 % other keywords", 9},
+                 {"mix1e6.ctl", "60 % MSGAREA", 6.5}};
   for (const auto& target : targets) {
     const std::vector<double> medians = bench::medianSecondsInTurn(
         {{checker, target.file}, {"wc", "-l", target.file}}, folder, noKeys, kTargetRounds);
@@ -256,9 +256,9 @@ int main(int argc, char** argv) {
   // A report costs what a file with reports takes beyond the same file without them.
   constexpr long kReportLines = 40000;
   const long reports = writeControlFile(folder / "reports.ctl", kReportLines, kEvery, 2);
-  writeControlFile(folder / "no-reports.ctl", kReportLines, kEvery, 0);
+  writeControlFile(folder / "noreport.ctl", kReportLines, kEvery, 0);
   const Measure withReports = best({checker, "reports.ctl"}, folder, keys, kShortRunRepeats);
-  const Measure without = best({checker, "no-reports.ctl"}, folder, keys, kShortRunRepeats);
+  const Measure without = best({checker, "noreport.ctl"}, folder, keys, kShortRunRepeats);
   std::printf(
       "reports answered with c: %ld in %.1f ms, %.1f ms without them: %.2f us per report%s\n",
       reports, withReports.seconds * 1e3, without.seconds * 1e3,
@@ -291,14 +291,14 @@ int main(int argc, char** argv) {
     }
     return result;
   };
-  const double onTerminal = bestOnTerminal("mixed-1e6.ctl");
+  const double onTerminal = bestOnTerminal("mix1e6.ctl");
   const double terminalStartUp = bestOnTerminal("empty.ctl");
   const double headless =
-      best({checker, "mixed-1e6.ctl"}, folder, noKeys, kRepeats).seconds - startUp;
+      best({checker, "mix1e6.ctl"}, folder, noKeys, kRepeats).seconds - startUp;
   if (onTerminal > 0 && terminalStartUp > 0) {
     const double reading = onTerminal - terminalStartUp;
     std::printf(
-        "terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
+        "terminal under tmux, mix1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
         "headless run (%.1f ms less start-up)\n",
         onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
   } else {
