@@ -42,7 +42,7 @@ bool isConsole(DWORD standardHandle) {
 }  // namespace
 
 std::string commandLineText(int, char**) {
-  return codePage437FromWide(textAfterProgramName(GetCommandLineW()));
+  return codePage437FromWide(commandLineTextOf(GetCommandLineW()));
 }
 
 int runOnHost(const FrontEndRun& run) {

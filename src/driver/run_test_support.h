@@ -3,6 +3,7 @@
 // a real temporary folder (files/program_test_support.h).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -38,7 +39,7 @@ struct RunOutcome {
   // The cursor at each snapshot.
   std::vector<Cursor> cursors;
   Cursor cursor;
-  long errorCount = 0;
+  std::int64_t errorCount = 0;
   HostBoardList hostBoards;
   const std::string& finalScreen() const { return snapshots.back(); }
 };
@@ -85,7 +86,7 @@ inline RunOutcome runChecker(const FileSystem& folder, std::string commandLine =
 
 // The screen at the end of a run whose last line was lastLine: below it the warning (if any)
 // and the summary line.
-inline std::string endScreen(long lastLine, const std::vector<std::string>& rows) {
+inline std::string endScreen(std::int64_t lastLine, const std::vector<std::string>& rows) {
   std::vector<std::string> all = headerRows(lastLine);
   all.insert(all.end(), rows.begin(), rows.end());
   return screenOf(all);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ bool matchesAKeywordTest(std::string_view line) {
 TEST(KeywordSuggestion, EveryKeywordWithOneSlip) {
   std::string controlFile;
   std::vector<std::string> expected;
-  long line = 0;
+  std::int64_t line = 0;
   const auto add = [&](const std::string& word, std::string_view keyword) {
     controlFile += word + " X\r\n";
     ++line;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,14 +14,14 @@
 namespace zovida::harness {
 namespace {
 
-constexpr long kLines = 100000;
+constexpr std::int64_t kLines = 100000;
 
 class LintRepeatedNumbers : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
     std::string lines;
-    for (long i = 0; i < kLines; ++i) lines += "MSGAREA 1 A \"General\"\r\n";
+    for (std::int64_t i = 0; i < kLines; ++i) lines += "MSGAREA 1 A \"General\"\r\n";
     folder_.write("zib.ctl", lines);
   }
   ProgramOutcome lint(const std::string& format) {

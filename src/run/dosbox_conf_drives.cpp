@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -190,7 +191,7 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
                            std::string_view folder) {
   ConfDrives drives;
   bool inAutoexec = false;
-  long lineNumber = 0;
+  std::int64_t lineNumber = 0;
   for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view line = text.substr(start, end - start);

@@ -1,6 +1,7 @@
 #include "run/file_hints.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zovida {
 namespace {
@@ -15,8 +16,8 @@ void FileHints::findLf(const Line& line) {
   const std::string_view raw = line.raw();
   const std::size_t at = raw.find(kLf);
   const auto lfs = std::count(raw.begin() + static_cast<std::ptrdiff_t>(at), raw.end(), kLf);
-  lfLineEnd_ = LfLineEnd{line.number, static_cast<long>(at) + 1,
-                         static_cast<long>(lfs) + (raw.back() == kLf ? 0 : 1)};
+  lfLineEnd_ = LfLineEnd{line.number, static_cast<std::int64_t>(at) + 1,
+                         static_cast<std::int64_t>(lfs) + (raw.back() == kLf ? 0 : 1)};
 }
 
 std::string lfLineEndMessage(const LfLineEnd& found) {
