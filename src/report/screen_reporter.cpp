@@ -140,6 +140,7 @@ void ScreenReporter::finishErrorReport() {
       console.printText(blanks);
     }
     console.moveTo(savedCursor_);
+    if (continued_) continued_();
     return;
   }
   console.printText("S");
