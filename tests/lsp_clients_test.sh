@@ -2,7 +2,8 @@
 # Real editors on the language server: Neovim (vim.lsp.start_client) and Emacs with eglot open
 # a copy of the sample board's zib.ctl, must show the diagnostics the lint's JSON format gives
 # at the same lines and columns, apply the quick fix for a misspelt keyword, and see its
-# warning go. A client that is not installed is skipped with a message.
+# warning go; Emacs, with the guide's setup, also gives a file with LF line ends CR LF ones by
+# the quick fix. A client that is not installed is skipped with a message.
 # Usage: lsp_clients_test.sh LINT SOURCE_DIR
 set -euo pipefail
 lint=$(realpath "$1")
@@ -38,6 +39,17 @@ else
 fi
 if command -v emacs >/dev/null && emacs -q --batch --eval "(require 'eglot)" >/dev/null 2>&1; then
   try "Emacs eglot" emacs -q --batch -l "$clients/eglot.el"
+  rm -rf "$work/bbs"
+  cp -r "$top/examples/bbs" "$work/bbs"
+  printf 'SYSNAME Sample Board\nSYSID ZIB\n' >"$work/bbs/zib.ctl"
+  (cd "$work" && LINT=$lint OUT=$work/seen timeout 120 emacs -q --batch \
+    -l "$clients/eglot_line_ends.el" </dev/null >"$work/client.log" 2>&1) ||
+    fail "Emacs eglot ended with status $?: $(tail -n 20 "$work/client.log")"
+  diff -u <(printf '%s\n' "codes lf-line-end" "action Convert the line ends to CR LF") \
+    "$work/seen" || fail "Emacs eglot was not offered the fix of the LF line ends"
+  cmp <(printf 'SYSNAME Sample Board\r\nSYSID ZIB\r\n') "$work/bbs/zib.ctl" ||
+    fail "Emacs eglot did not save the file with CR LF line ends: $(od -c "$work/bbs/zib.ctl")"
+  echo "Emacs eglot: a file with LF line ends saved with CR LF ones by the quick fix"
 else
   echo "emacs with eglot is not installed (Debian: emacs-nox elpa-eglot): eglot is not tried"
 fi

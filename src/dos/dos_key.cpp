@@ -1,32 +1,54 @@
 #include "dos/dos_key.h"
 
-#include <algorithm>
-
 namespace zovida {
 namespace {
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr std::uint64_t kBlankName = 0x2020202020202020;
+constexpr std::uint32_t kBlankExtension = 0x202020;
+constexpr std::uint64_t kWholeName = ~std::uint64_t{0};
+constexpr std::uint32_t kWholeExtension = 0xFFFFFF;
 
-// Copies text into field (of size bytes, already blanks), "*" filling the rest with "?".
-void fill(std::string_view text, char* field, std::size_t size) {
-  for (std::size_t i = 0; i < text.size() && i < size; ++i) {
-    if (text[i] == '*') {
-      std::fill(field + i, field + size, '?');
-      return;
-    }
-    field[i] = upperAscii(text[i]);
-  }
+unsigned char upperAscii(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
 }
 
-DosKey blankKey() {
-  DosKey key;
-  key.fill(' ');
-  return key;
+// Writes byte into field (of size bytes, the first the highest) at position i.
+template <class Field>
+void put(Field& field, std::size_t size, std::size_t i, Field byte) {
+  const unsigned shift = static_cast<unsigned>(8 * (size - 1 - i));
+  field = static_cast<Field>((field & ~(Field{0xFF} << shift)) | (byte << shift));
+}
+
+// Copies text into the field of the key and of the mask (blanks and all ones already), "*"
+// making the rest of the field a wildcard and "?" one byte of it.
+template <class Field>
+void fill(std::string_view text, Field& key, Field& mask, std::size_t size) {
+  for (std::size_t i = 0; i < text.size() && i < size; ++i) {
+    if (text[i] == '*') {
+      for (std::size_t rest = i; rest < size; ++rest) put<Field>(mask, size, rest, 0);
+      return;
+    }
+    if (text[i] == '?') {
+      put<Field>(mask, size, i, 0);
+    } else {
+      put<Field>(key, size, i, upperAscii(text[i]));
+    }
+  }
 }
 
 }  // namespace
 
-std::optional<DosKey> dosKeyOfGiven(std::string_view part) {
+bool DosMatch::isPattern() const {
+  return mask.name != kWholeName || mask.extension != kWholeExtension;
+}
+
+bool DosMatch::matches(const DosKey& entry) const {
+  return (entry.name & mask.name) == (key.name & mask.name) &&
+         (entry.extension & mask.extension) == (key.extension & mask.extension);
+}
+
+std::optional<DosMatch> dosMatchOfGiven(std::string_view part) {
   while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
   for (const char c : part) {
     if (c == ' ' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
@@ -36,10 +58,10 @@ std::optional<DosKey> dosKeyOfGiven(std::string_view part) {
   const std::string_view extension =
       dot == std::string_view::npos ? std::string_view() : part.substr(dot + 1);
   if (extension.find('.') != std::string_view::npos) return std::nullopt;
-  DosKey key = blankKey();
-  fill(name, key.data(), kDosNameField);
-  fill(extension, key.data() + kDosNameField, kDosExtensionField);
-  return key;
+  DosMatch match{{kBlankName, kBlankExtension}, {kWholeName, kWholeExtension}};
+  fill(name, match.key.name, match.mask.name, kDosNameField);
+  fill(extension, match.key.extension, match.mask.extension, kDosExtensionField);
+  return match;
 }
 
 std::optional<DosKey> dosKeyOfEntry(std::string_view dosName) {
@@ -49,25 +71,39 @@ std::optional<DosKey> dosKeyOfEntry(std::string_view dosName) {
   const std::string_view extension =
       dot == std::string_view::npos ? std::string_view() : dosName.substr(dot + 1);
   if (name.size() > kDosNameField || extension.size() > kDosExtensionField) return std::nullopt;
-  DosKey key = blankKey();
-  std::copy(name.begin(), name.end(), key.begin());
-  std::copy(extension.begin(), extension.end(), key.begin() + kDosNameField);
+  DosKey key{kBlankName, kBlankExtension};
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    put<std::uint64_t>(key.name, kDosNameField, i, static_cast<unsigned char>(name[i]));
+  }
+  for (std::size_t i = 0; i < extension.size(); ++i) {
+    put<std::uint32_t>(key.extension, kDosExtensionField, i,
+                       static_cast<unsigned char>(extension[i]));
+  }
   return key;
 }
 
-bool isPattern(const DosKey& key) { return std::find(key.begin(), key.end(), '?') != key.end(); }
-
-bool keyBefore(const DosKey& a, const DosKey& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-  });
+std::array<char, kDosNameField + kDosExtensionField> fieldBytesOf(const DosKey& key) {
+  std::array<char, kDosNameField + kDosExtensionField> bytes;
+  for (std::size_t i = 0; i < kDosNameField; ++i) {
+    bytes[i] = static_cast<char>((key.name >> (8 * (kDosNameField - 1 - i))) & 0xFF);
+  }
+  for (std::size_t i = 0; i < kDosExtensionField; ++i) {
+    bytes[kDosNameField + i] =
+        static_cast<char>((key.extension >> (8 * (kDosExtensionField - 1 - i))) & 0xFF);
+  }
+  return bytes;
 }
 
-bool keyMatches(const DosKey& pattern, const DosKey& entry) {
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != '?' && pattern[i] != entry[i]) return false;
-  }
-  return true;
+std::string dosNameOf(const DosKey& key) {
+  const auto bytes = fieldBytesOf(key);
+  const std::string_view fields(bytes.data(), bytes.size());
+  const auto unpadded = [](std::string_view field) {
+    return field.substr(0, field.find_last_not_of(' ') + 1);
+  };
+  std::string name(unpadded(fields.substr(0, kDosNameField)));
+  const std::string_view extension = unpadded(fields.substr(kDosNameField));
+  if (!extension.empty()) name.append(".").append(extension);
+  return name;
 }
 
 }  // namespace zovida

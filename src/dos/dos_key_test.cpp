@@ -8,7 +8,20 @@ namespace zovida {
 namespace {
 
 std::string shown(const std::optional<DosKey>& key) {
-  return key ? std::string(key->begin(), key->end()) : "(refused)";
+  if (!key) return "(refused)";
+  const auto bytes = fieldBytesOf(*key);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// The fields of a name given, a wildcard's bytes as "?".
+std::string shown(const std::optional<DosMatch>& match) {
+  if (!match) return "(refused)";
+  std::string text = shown(match->key);
+  const auto mask = fieldBytesOf(match->mask);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (mask[i] == 0) text[i] = '?';
+  }
+  return text;
 }
 
 TEST(DosKey, NamesGivenAreCutAsDosCutsThem) {
@@ -43,7 +56,7 @@ TEST(DosKey, NamesGivenAreCutAsDosCutsThem) {
       {"?????.TXT", "?????   TXT"},
       {"LONGNAMEX*.TXT", "LONGNAMETXT"},
   };
-  for (const auto& c : cases) EXPECT_EQ(shown(dosKeyOfGiven(c.given)), c.key) << c.given;
+  for (const auto& c : cases) EXPECT_EQ(shown(dosMatchOfGiven(c.given)), c.key) << c.given;
 }
 
 TEST(DosKey, EntriesKeyTheirDosNames) {
@@ -52,6 +65,19 @@ TEST(DosKey, EntriesKeyTheirDosNames) {
   EXPECT_EQ(shown(dosKeyOfEntry(".A")), "        A  ");
   EXPECT_EQ(shown(dosKeyOfEntry("Y.")), "(refused)");
   EXPECT_EQ(shown(dosKeyOfEntry("...")), "(refused)");
+}
+
+// Keys sort as their bytes do, unsigned, and stand for their DOS names.
+TEST(DosKey, SortsByteByByteAndGivesItsNameBack) {
+  const std::string names[] = {"~1", "A", "A.B", "A.B.C", "A+B.TXT", "AB", "WELCOM~1.TXT",
+                               "\x84" "BC.TXT", ".A"};
+  for (const std::string& name : names) EXPECT_EQ(dosNameOf(*dosKeyOfEntry(name)), name);
+  EXPECT_LT(*dosKeyOfEntry(".A"), *dosKeyOfEntry("A"));  // a blank before any letter
+  EXPECT_LT(*dosKeyOfEntry("A"), *dosKeyOfEntry("A.B"));
+  EXPECT_LT(*dosKeyOfEntry("A.B"), *dosKeyOfEntry("AB"));
+  EXPECT_LT(*dosKeyOfEntry("ZZZZZZZZ.ZZZ"), *dosKeyOfEntry("\x84" "BC.TXT"));
+  EXPECT_LT(*dosKeyOfEntry("A+B.TXT"), *dosKeyOfEntry("AB"));
+  EXPECT_LT(*dosKeyOfEntry("Z~1"), *dosKeyOfEntry("~1"));
 }
 
 TEST(DosKey, MatchesFieldByField) {
@@ -80,7 +106,7 @@ TEST(DosKey, MatchesFieldByField) {
       {"*.*", "A.B.C", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(keyMatches(*dosKeyOfGiven(c.pattern), *dosKeyOfEntry(c.name)), c.matches)
+    EXPECT_EQ(dosMatchOfGiven(c.pattern)->matches(*dosKeyOfEntry(c.name)), c.matches)
         << c.pattern << " " << c.name;
   }
 }

@@ -1,6 +1,7 @@
 #include "dos/folder_index.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/text.h"
 #include "dos/dos_path.h"
@@ -28,17 +29,18 @@ FolderIndex::FolderIndex(std::vector<Entry> entries, NameView view)
   bytes_ = sizeof(FolderIndex);
   if (view_ == NameView::kDos) {
     std::erase_if(entries_, [](const Entry& entry) { return isDotPart(entry.name); });
-    ShortNames shortNames;
+    ShortNames shortNames(entries_.size());
     byKey_.reserve(entries_.size());
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-      entries_[i].dosName = shortNames.next(entries_[i].name);
-      if (const auto key = dosKeyOfEntry(entries_[i].dosName)) byKey_.push_back({*key, i});
+      if (const auto key = dosKeyOfEntry(shortNames.next(entries_[i].name))) {
+        byKey_.push_back({key->name, key->extension, i});
+      }
     }
     std::sort(byKey_.begin(), byKey_.end(), [](const Keyed& a, const Keyed& b) {
-      return a.key != b.key ? keyBefore(a.key, b.key) : a.at < b.at;
+      return std::tie(a.name, a.extension, a.at) < std::tie(b.name, b.extension, b.at);
     });
     bytes_ += entries_.capacity() * sizeof(Entry) + byKey_.capacity() * sizeof(Keyed);
-    for (const Entry& entry : entries_) bytes_ += entry.name.size() + entry.dosName.size();
+    for (const Entry& entry : entries_) bytes_ += entry.name.size();
     return;
   }
   std::erase_if(entries_,
@@ -60,8 +62,8 @@ bool FolderIndex::accepted(const Entry& entry, Accepts accepts, const KindOf& ki
   return accepts(entry.kind);
 }
 
-FolderIndex::Chosen FolderIndex::chosen(const Entry& entry) const {
-  return Chosen{entry.name, view_ == NameView::kDos ? entry.dosName : entry.name};
+FolderIndex::Chosen FolderIndex::chosen(const Keyed& keyed) const {
+  return Chosen{entries_[keyed.at].name, dosNameOf(keyed.key())};
 }
 
 std::optional<FolderIndex::Chosen> FolderIndex::choose(std::string_view part, Accepts accepts,
@@ -72,19 +74,20 @@ std::optional<FolderIndex::Chosen> FolderIndex::choose(std::string_view part, Ac
 
 std::optional<FolderIndex::Chosen> FolderIndex::chooseDos(std::string_view part, Accepts accepts,
                                                           const KindOf& kindOf) const {
-  const std::optional<DosKey> key = dosKeyOfGiven(part);
-  if (!key) return std::nullopt;
-  if (!isPattern(*key)) {
-    auto it = std::lower_bound(byKey_.begin(), byKey_.end(), *key,
-                               [](const Keyed& keyed, const DosKey& k) { return keyBefore(keyed.key, k); });
-    for (; it != byKey_.end() && it->key == *key; ++it) {
-      if (accepted(entries_[it->at], accepts, kindOf)) return chosen(entries_[it->at]);
+  const std::optional<DosMatch> match = dosMatchOfGiven(part);
+  if (!match) return std::nullopt;
+  if (!match->isPattern()) {
+    auto it =
+        std::lower_bound(byKey_.begin(), byKey_.end(), match->key,
+                         [](const Keyed& keyed, const DosKey& key) { return keyed.key() < key; });
+    for (; it != byKey_.end() && it->key() == match->key; ++it) {
+      if (accepted(entries_[it->at], accepts, kindOf)) return chosen(*it);
     }
     return std::nullopt;
   }
   for (const Keyed& keyed : byKey_) {
-    if (keyMatches(*key, keyed.key) && accepted(entries_[keyed.at], accepts, kindOf)) {
-      return chosen(entries_[keyed.at]);
+    if (match->matches(keyed.key()) && accepted(entries_[keyed.at], accepts, kindOf)) {
+      return chosen(keyed);
     }
   }
   return std::nullopt;
@@ -98,7 +101,8 @@ std::optional<FolderIndex::Chosen> FolderIndex::chooseLong(std::string_view part
                        [](const Entry& entry, std::string_view key) { return entry.name < key; });
   const Entry* const exactEntry =
       exact != entries_.end() && exact->name == part ? &*exact : nullptr;
-  if (exactEntry != nullptr && accepted(*exactEntry, accepts, kindOf)) return chosen(*exactEntry);
+  if (exactEntry != nullptr && accepted(*exactEntry, accepts, kindOf))
+    return Chosen{exactEntry->name, exactEntry->name};
 
   if (!hasWildcard(part)) {
     // The names equal to the part but for letter case, in byte order.
@@ -108,14 +112,15 @@ std::optional<FolderIndex::Chosen> FolderIndex::chooseLong(std::string_view part
                                });
     for (; it != byUpper_.end() && compareUpper(entries_[*it].name, part) == 0; ++it) {
       const Entry& entry = entries_[*it];
-      if (&entry != exactEntry && accepted(entry, accepts, kindOf)) return chosen(entry);
+      if (&entry != exactEntry && accepted(entry, accepts, kindOf))
+        return Chosen{entry.name, entry.name};
     }
     return std::nullopt;
   }
   const DosPattern compiled(part);
   for (const Entry& entry : entries_) {
     if (&entry != exactEntry && compiled.matches(entry.name) && accepted(entry, accepts, kindOf)) {
-      return chosen(entry);
+      return Chosen{entry.name, entry.name};
     }
   }
   return std::nullopt;

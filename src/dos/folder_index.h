@@ -39,7 +39,6 @@ class FolderIndex {
   struct Entry {
     std::string name;                              // as the host stores it
     mutable EntryKind kind = EntryKind::kUnknown;  // learnt as the search asks
-    std::string dosName;                           // the DOS view's name; made here
   };
   using Accepts = bool (*)(EntryKind);
   using KindOf = std::function<EntryKind(const std::string& name)>;
@@ -59,13 +58,16 @@ class FolderIndex {
   std::size_t bytesHeld() const { return bytes_; }
 
  private:
+  // A DosKey's fields and the entry's place, packed into 16 bytes.
   struct Keyed {
-    DosKey key;
+    std::uint64_t name;
+    std::uint32_t extension;
     std::uint32_t at;  // in entries_
+    DosKey key() const { return {name, extension}; }
   };
 
   bool accepted(const Entry& entry, Accepts accepts, const KindOf& kindOf) const;
-  Chosen chosen(const Entry& entry) const;
+  Chosen chosen(const Keyed& keyed) const;
   std::optional<Chosen> chooseDos(std::string_view part, Accepts accepts,
                                   const KindOf& kindOf) const;
   std::optional<Chosen> chooseLong(std::string_view part, Accepts accepts,

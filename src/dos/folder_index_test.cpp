@@ -19,7 +19,7 @@ bool filesOrFolders(EntryKind kind) {
 std::vector<FolderIndex::Entry> entriesOf(
     std::initializer_list<std::pair<const char*, EntryKind>> listed) {
   std::vector<FolderIndex::Entry> entries;
-  for (const auto& [name, kind] : listed) entries.push_back({name, kind, {}});
+  for (const auto& [name, kind] : listed) entries.push_back({name, kind});
   return entries;
 }
 
@@ -206,9 +206,9 @@ TEST_F(DosViewTest, ChoosesTheFirstDosNameInKeyOrderThatIsOfAKindAccepted) {
 
 TEST(DosView, EqualDosNamesAreTriedInListingOrder) {
   // A kept name listed first, and a generated one equal to it.
-  const FolderIndex index(entriesOf({{"WELCOM~1.TXT", EntryKind::kFolder},
-                                     {"welcome_message.txt", EntryKind::kFile}}),
-                          NameView::kDos);
+  const FolderIndex index(
+      entriesOf({{"WELCOM~1.TXT", EntryKind::kFolder}, {"welcome_message.txt", EntryKind::kFile}}),
+      NameView::kDos);
   EXPECT_EQ(nameChosen(index, "WELCOM~1.TXT", filesOrFolders), "WELCOM~1.TXT");
   EXPECT_EQ(nameChosen(index, "WELCOM~1.TXT", filesOnly), "welcome_message.txt");
 }
@@ -220,7 +220,7 @@ TEST(DosView, ManyNamesEqualButForCaseEachHaveTheirOwnDosName) {
     for (unsigned bit = 0; bit < 8; ++bit) {
       if ((variant >> bit & 1) != 0) name[bit] = static_cast<char>(name[bit] - 'a' + 'A');
     }
-    entries.push_back({name, EntryKind::kFile, {}});
+    entries.push_back({name, EntryKind::kFile});
   }
   const FolderIndex index(std::move(entries), NameView::kDos);
   EXPECT_EQ(nameChosen(index, "ABCDEFGH", filesOnly), "abcdefgh");

@@ -1,6 +1,7 @@
 #include "dos/short_names.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "dos/dos_key.h"
 
@@ -13,8 +14,7 @@ char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 
 std::string upperAscii(std::string_view text) {
   std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(),
-                 [](char c) { return upperAscii(c); });
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return upperAscii(c); });
   return upper;
 }
 
@@ -28,15 +28,28 @@ bool keepsItsForm(std::string_view name) {
 
 }  // namespace
 
+std::size_t ShortNames::PackedHash::operator()(const Packed& name) const {
+  const std::uint64_t mixed = name[0] * 0x9E3779B97F4A7C15u + name[1] * 0xC2B2AE3D27D4EB4Fu;
+  return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+}
+
+ShortNames::Packed ShortNames::packed(std::string_view name) {
+  std::array<char, sizeof(Packed)> bytes{};
+  std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
+  Packed words;
+  std::memcpy(words.data(), bytes.data(), bytes.size());
+  return words;
+}
+
 std::string ShortNames::next(std::string_view hostName) {
   std::string_view kept = hostName;
   if (kept.ends_with('.')) kept.remove_suffix(1);
   if (keepsItsForm(kept)) {
     std::string name = upperAscii(kept);
-    if (taken_.insert(name).second) return name;
+    if (taken_.insert(packed(name)).second) return name;
   }
   std::string name = generated(hostName);
-  taken_.insert(name);
+  taken_.insert(packed(name));
   return name;
 }
 

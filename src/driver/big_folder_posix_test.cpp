@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,9 +17,9 @@
 namespace zovida::harness {
 namespace {
 
-constexpr long kEntries = 100000;
+constexpr std::int64_t kEntries = 100000;
 
-std::string entryName(long i) {
+std::string entryName(std::int64_t i) {
   char name[16];
   std::snprintf(name, sizeof name, "F%06ld.TXT", i);
   return name;
@@ -27,13 +28,14 @@ std::string entryName(long i) {
 TEST(BigFolder, DistinctNamesWalksAndStarsAreAnsweredRight) {
   TemporaryFolder folder;
   std::filesystem::create_directories(folder.at("BIG") / "SUB");
-  for (long i = 0; i < kEntries; ++i) {
+  for (std::int64_t i = 0; i < kEntries; ++i) {
     ::close(::open((folder.at("BIG") / entryName(i)).c_str(), O_WRONLY | O_CREAT, 0644));
   }
   folder.write("CONFIG.CTL", configCtlWithBoards({"General"}));
   std::vector<std::string> lines;
   // Lower case on purpose: each is found by its letters, whatever their case.
-  for (long i = 0; i < 1000; ++i) lines.push_back("news big\\f" + entryName(i * 97).substr(1));
+  for (std::int64_t i = 0; i < 1000; ++i)
+    lines.push_back("news big\\f" + entryName(i * 97).substr(1));
   std::string walk = "NEWS BIG";
   while (walk.size() < 7000) walk += "\\SUB\\..";
   lines.push_back(walk + "\\F000001.TXT");
@@ -47,7 +49,7 @@ TEST(BigFolder, DistinctNamesWalksAndStarsAreAnsweredRight) {
   const ProgramOutcome outcome = runBinary(folder.path(), {});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.finalScreen(),
-            promptScreen(static_cast<long>(lines.size()),
+            promptScreen(static_cast<std::int64_t>(lines.size()),
                          {"NEWS BIG\\Q*.TXT", "", "News file \"BIG\\Q*.TXT\" is not found!"}, "S"));
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 // The message of an ending that the screen cannot show, on standard error.
 void reportOnStandardError(const zovida::RunEnded& ended) {
-  if (ended.ending == zovida::Ending::kOutputFailure) {
+  if (ended.ending == zovida::Ending::kOutputFailure && !ended.message.empty()) {
     std::fprintf(stderr, "zedoruru: %s\n", ended.message.c_str());
   }
   if (ended.ending == zovida::Ending::kOutOfMemory) {

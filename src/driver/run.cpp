@@ -1,5 +1,6 @@
 #include "driver/run.h"
 
+#include <cstdint>
 #include <new>
 
 #include "base/text.h"
@@ -76,7 +77,7 @@ RunEnded Run::startAndCheck() {
 RunEnded Run::endOf(const CheckOutcome& checked) {
   switch (checked.ending) {
     case Ending::kDone: {
-      const long errors = reporter_.errorCount();
+      const std::int64_t errors = reporter_.errorCount();
       if (errors == 0) return end(Ending::kDone, {"Done."});
       return end(Ending::kDone, {formatNumberDigits(static_cast<double>(errors)), " errors found."});
     }

@@ -4,6 +4,7 @@
 // (run/check_control_file.h), and returns how the run ended.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ class Run : private RunProgress {
   std::vector<std::string> fileHintLines() const {
     return zovida::fileHintLines(fileHints_, controlFileName_);
   }
-  long errorCount() const { return reporter_.errorCount(); }
+  std::int64_t errorCount() const { return reporter_.errorCount(); }
 
  private:
   // execute() but for the endings thrown from a prompt, an output or an ending request.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
 
@@ -155,6 +154,15 @@ TEST(LineLoop, CounterMovesToTheNextRowWhenItDoesNotFit) {
   EXPECT_EQ(outcome.finalScreen(),
             screenOf({kBanner, kVersionLine, " 1 message areas found.",
                       "= Reading " + std::string(66, 'A') + "...", " 2", "Done."}));
+}
+
+// A first word close to a keyword is the lint's warning only: the door says nothing of it.
+TEST(LineLoop, AMisspeltKeywordShowsNothing) {
+  const RunOutcome outcome =
+      runChecker(boardFolder("MSGARAE 4 GENERAL \"General\"\r\nTMPDIR X\r\n"));
+  EXPECT_EQ(outcome.snapshots.size(), 1u);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading ZIB.CTL... 2", "Done."}));
 }
 
 TEST(EscapePoll, EscBetweenLinesAborts) {

@@ -91,7 +91,7 @@ std::optional<FolderIndex> listFolder(const std::string& folder, NameView view) 
   std::vector<FolderIndex::Entry> entries;
   errno = 0;
   while (const dirent* entry = ::readdir(directory)) {
-    entries.push_back({entry->d_name, kindOfEntry(entry->d_type), {}});
+    entries.push_back({entry->d_name, kindOfEntry(entry->d_type)});
   }
   if (errno != 0) {
     throwIfResourceShortage();

@@ -110,7 +110,7 @@ std::optional<FolderIndex> listFolder(const std::string& folder, NameView view) 
   const bool listed = forEachEntry(wideFromUtf8(folder), L"*", [&](std::wstring_view name,
                                                                    DWORD attributes) {
     if ((attributes & kNeverMatches) == 0) {
-      entries.push_back({codePage437FromWide(name), kindOf(attributes), {}});
+      entries.push_back({codePage437FromWide(name), kindOf(attributes)});
     }
   });
   if (!listed) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "lint/lint_file.h"
 
+#include <cstdint>
+
 #include "base/text.h"
 #include "lint/file_hint_warnings.h"
 #include "lint/lint_reporter.h"
@@ -12,7 +14,7 @@ namespace {
 
 // What the lint makes of each way its run can end (with no keys, no ESC is ever pressed); the
 // message is for standard error.
-LintResult resultOf(const CheckOutcome& checked, const std::string& shownPath, long found) {
+LintResult resultOf(const CheckOutcome& checked, const std::string& shownPath, std::int64_t found) {
   switch (checked.ending) {
     case Ending::kNoConfigCtl:
     case Ending::kConfigCtlUnreadable:

@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
   try {
     return lintMain(parsed, output);
   } catch (const zovida::RunEnded& failed) {  // standard output cannot be written
+    if (failed.message.empty()) return kCannotCheck;  // its reader has gone: quietly
     return failWith(failed.message, output);
   }
 }

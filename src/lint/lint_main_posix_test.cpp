@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "driver/run_test_support.h"
-#include "files/shell_test_support.h"
 #include "files/files_test_support.h"
+#include "files/shell_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 
 namespace zovida::harness {
 namespace {

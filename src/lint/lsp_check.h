@@ -4,6 +4,7 @@
 // kept between checks, so a CONFIG.CTL changed on disk is read again at the next one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ namespace zovida {
 // A diagnostic with its texts owned, and what a quick fix puts in place of its word.
 struct Problem {
   Severity severity = Severity::kError;
-  long line = 1;           // 1-based
+  std::int64_t line = 1;   // 1-based
   std::size_t column = 0;  // 0-based character of the line
   std::size_t width = 0;   // characters of the word or quoted name at column (0 at the line's end)
   std::string kind;

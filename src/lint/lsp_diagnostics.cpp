@@ -1,6 +1,7 @@
 #include "lint/lsp_diagnostics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/code_page_437.h"
 #include "lint/file_hint_warnings.h"
@@ -19,7 +20,7 @@ nlohmann::json position(std::size_t line, std::size_t character) {
 // The 0-based line of the editor's text that problem is on: the end-of-run warnings stand at
 // the last line read, which the editor has too.
 std::size_t lineOf(const Problem& problem, const EditorText& text) {
-  const auto line = static_cast<std::size_t>(std::max(problem.line, 1L) - 1);
+  const auto line = static_cast<std::size_t>(std::max<std::int64_t>(problem.line, 1) - 1);
   return std::min(line, text.lineCount() - 1);
 }
 

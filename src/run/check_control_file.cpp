@@ -1,5 +1,6 @@
 #include "run/check_control_file.h"
 
+#include <cstdint>
 #include <new>
 
 #include "checks/check_context.h"
@@ -51,7 +52,7 @@ CheckOutcome checkControlFile(const ControlFileRun& run, RunProgress& progress) 
   try {
     return runSteps(run, progress, loop, reading);
   } catch (const std::bad_alloc&) {
-    const long line = loop.line().number;
+    const std::int64_t line = loop.line().number;
     loop = LineLoop();  // gives back the longest line's buffers before the message is made
     switch (reading) {
       case Reading::kNothing:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ using Events = std::vector<std::string>;
 // asked to.
 class ProgressLog : public RunProgress {
  public:
-  ProgressLog(bool escapeInHostConfig, long stopAtLine)
+  ProgressLog(bool escapeInHostConfig, std::int64_t stopAtLine)
       : escapeInHostConfig_(escapeInHostConfig), stopAtLine_(stopAtLine) {}
   void hostConfigOpened() override { events.push_back("CONFIG.CTL opened"); }
   bool escapePressed() override { return escapeInHostConfig_; }
@@ -37,7 +38,7 @@ class ProgressLog : public RunProgress {
 
  private:
   bool escapeInHostConfig_;
-  long stopAtLine_;
+  std::int64_t stopAtLine_;
 };
 
 // Each ending of the run, what the progress was told up to it, and the words of a failed read.
@@ -50,7 +51,7 @@ TEST(CheckControlFile, EndsAndTellsItsSteps) {
     std::size_t goodControlBytes;
     bool opens;
     bool escapeInHostConfig;
-    long stopAtLine;
+    std::int64_t stopAtLine;
     Ending ending;
     std::string cause;
     Events events;

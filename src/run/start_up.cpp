@@ -1,7 +1,6 @@
 #include "run/start_up.h"
 
 #include "hostcfg/board_list_reader.h"
-#include "hostcfg/config_bytes.h"
 
 namespace zovida {
 
@@ -21,8 +20,7 @@ HostConfigReading readHostConfig(std::unique_ptr<ByteStream> file,
                                  const std::function<bool()>& escapePressed) {
   BoardListReading reading;
   try {
-    ConfigByteReader reader(std::move(file));
-    reading = readHostBoardList(reader, escapePressed);
+    reading = readHostBoardList(*file, escapePressed);
   } catch (const ReadError& error) {
     return {{}, Ending::kConfigCtlUnreadable, error.what()};
   }

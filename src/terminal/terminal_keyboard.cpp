@@ -62,7 +62,7 @@ std::optional<Key> TerminalKeyboard::take() {
   if (queued_.empty()) return std::nullopt;
   DecodedKey decoded = decodeNext();
   // Two ESCs that came one by one were typed so: each is ESC.
-  if (decoded.key == Key::scan(kScanEscape) && !queued_.inOneRead(2)) {
+  if (decoded.length == 2 && decoded.key == Key::scan(kScanEscape) && !queued_.inOneRead(2)) {
     decoded = DecodedKey{Key::plain(kEscape), 1};
   }
   queued_.take(decoded.length);
