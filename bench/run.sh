@@ -2,7 +2,8 @@
 # Builds the checker in release mode and prints the benchmark figures: the headless checker and
 # the lint on generated control files (up to 3e7 lines, about a gigabyte of disk for a moment)
 # beside `wc -l`, the costs per report and per lint diagnostic, then on hostile trees and long
-# lines, then the microbenchmarks of the hot paths.
+# lines, the language server from a change to its diagnostics, then the microbenchmarks of the
+# hot paths.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZOVIDA_BENCH_BUILD_DIR:-$top/build-bench}
@@ -10,9 +11,10 @@ build=${ZOVIDA_BENCH_BUILD_DIR:-$top/build-bench}
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DZOVIDA_BENCH=ON >/dev/null
 cmake --build "$build" --target zedoruru zedoruru-lint zovida_bench_files zovida_bench_hostile \
-  zovida_micro_bench
+  zovida_bench_lsp zovida_micro_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/zovida_bench_files" "$build/zedoruru" "$build/zedoruru-lint" "$work"
 "$build/bench/zovida_bench_hostile" "$build/zedoruru" "$build/zedoruru-lint" "$work"
+"$build/bench/zovida_bench_lsp" "$build/zedoruru-lint" "$top/examples/bbs" "$work"
 "$build/bench/zovida_micro_bench" --benchmark_min_time=0.2 "$@"

@@ -91,6 +91,8 @@ if(BUILD_TESTING)
   add_test(NAME man_pages
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_pages_test.sh ${ZOVIDA_MAN_SOURCES})
   if(TARGET zedoruru-lint)
+    add_test(NAME man_examples COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_examples_test.sh
+      ${CMAKE_CURRENT_SOURCE_DIR} $<TARGET_FILE_DIR:zedoruru> ${ZOVIDA_MAN_SOURCES})
     add_test(NAME bash_completion COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/completion_test.sh
       ${CMAKE_CURRENT_SOURCE_DIR}/completion/zovida.bash $<TARGET_FILE:zedoruru-lint>)
   endif()

@@ -76,8 +76,8 @@ _zedoruru_lint() {
       ;;
     *)
       if [[ $word == -* ]]; then
-        COMPREPLY=($(compgen -W '-C --format= --color= --dosbox-conf= --no-keyword-warning
-          --no-file-warning --help --version --' -- "$word"))
+        COMPREPLY=($(compgen -W '-C --format= --color= --dosbox-conf= --long-names --no-keyword-warning
+          --no-file-warning --lsp --help --version --' -- "$word"))
         [[ ${COMPREPLY[*]} == *= ]] && compopt -o nospace 2>/dev/null
       else
         _zovida_names "$word"

@@ -50,7 +50,7 @@ expect _zedoruru_lint 'zedoruru-lint --f' '--format='
 expect _zedoruru_lint 'zedoruru-lint --no-k' '--no-keyword-warning'
 expect _zedoruru_lint 'zedoruru-lint --n' '--no-file-warning --no-keyword-warning'
 expect _zedoruru_lint 'zedoruru-lint -' \
-  '-- --color= --dosbox-conf= --format= --help --no-file-warning --no-keyword-warning --version -C'
+  '-- --color= --dosbox-conf= --format= --help --long-names --lsp --no-file-warning --no-keyword-warning --version -C'
 expect _zedoruru_lint 'zedoruru-lint --format = ' 'gcc json tty'
 expect _zedoruru_lint 'zedoruru-lint --format = j' 'json'
 expect _zedoruru_lint 'zedoruru-lint --format ' 'gcc json tty'

@@ -2,7 +2,8 @@
 # zedoruru.exe on a real console: wine's console in a tmux pane of 80x25, driven by keys. The
 # first prompt must be the headless run's first snapshot, row for row; Continue must lead to the
 # next prompt; after Stop the final screen must stay, whole, above the shell's next line; Ctrl+C
-# at the prompt ends the run at once; a larger or smaller window is fitted.
+# at the prompt ends the run at once; a larger or smaller window is fitted, and Stop in a smaller
+# one leaves the final screen whole.
 #   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
 export LC_ALL=C.UTF-8  # characters, not bytes, for the cut of a row
@@ -88,6 +89,36 @@ expect_screen "$first" "first prompt, again"
 tmux -L "$socket" send-keys C-c
 expect_final "$(printf '%s' "$first")" "after Ctrl+C"
 
+# ESC while lines are read aborts the run: a long control file (10^8 empty lines, seconds of
+# reading), the program held still while the key is typed so that it surely comes mid-run.
+head -c 100000000 /dev/zero | tr '\0' '\r' >long.ctl
+tmux -L "$socket" kill-server 2>/dev/null || true
+socket=zovida-windows-console-$$-$((++runs))
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 \
+  "'$wine' '$program' long.ctl; echo \"[exit \$?]\"; sleep 60"
+deadline=$((SECONDS + 60))
+until [[ "$(screen | sed -n 4p)" =~ ^"= Reading LONG.CTL... "[0-9] ]]; do
+  ((SECONDS < deadline)) || { echo "the long run showed no counter" >&2; screen >&2; exit 1; }
+  sleep 0.1
+done
+reader=$(pgrep -P "$(tmux -L "$socket" display -p '#{pane_pid}')" | head -n 1)
+kill -STOP "$reader"
+tmux -L "$socket" send-keys Escape
+sleep 1
+kill -CONT "$reader"
+deadline=$((SECONDS + 60))
+until tmux -L "$socket" capture-pane -p | grep -qx '\[exit 0\]'; do
+  ((SECONDS < deadline)) || { echo "ESC did not end the long run" >&2; screen >&2; exit 1; }
+  sleep 0.2
+done
+aborted=$(tmux -L "$socket" capture-pane -p | grep -B1 -x '\[exit 0\]' | head -n 1 |
+  sed -E 's/\.\.\. [0-9.E+]+ /... N /')
+if [[ "$aborted" != *"= Reading LONG.CTL... N Abort!" ]]; then
+  echo "ESC during a long run: the last row is \"$aborted\", not the reading notice and \"Abort!\"" >&2
+  exit 1
+fi
+rm long.ctl
+
 # A larger window shows the screen at its top left, the rest blank; a smaller one what fits,
 # above a notice on its last row.
 start 100 30
@@ -95,7 +126,16 @@ expect_screen "$first" "first prompt in a 100x30 window"
 start 60 20
 # (Rows 1 to 19 cut to 60 characters; the "x" keeps the empty rows at the end.)
 small=$(printf '%s\n' "$first" | head -n 19 | sed -E 's/^(.{60}).*/\1/; s/ *$//'; echo x)
-expect_screen "${small%x}Console window 60x20 is smaller than 80x25: showing the top" \
+expect_screen "${small%x}Window 60x20 < 80x25: top left shown" \
   "first prompt in a 60x20 window"
+# Stop there: the final screen's rows, wrapped at 60 columns, stand whole, with none of the run's
+# rows or its notice left between them.
+tmux -L "$socket" send-keys s
+expect_final "$(sed '23s/$/ S/' <<<"$first" |
+  sed -E ':a; s/^(([^\n]{60}\n)*[^\n]{60})([^\n])/\1\n\3/; ta')" "after Stop in a 60x20 window"
+if tmux -L "$socket" capture-pane -p -S -100 | grep -q 'top left shown'; then
+  echo "after Stop in a 60x20 window the notice is still shown" >&2
+  exit 1
+fi
 echo "the console showed the headless run's first screen, went on, stopped, took Ctrl+C," \
-  "and fitted larger and smaller windows"
+  "aborted a long run on ESC, and fitted larger and smaller windows, stopping whole in one"

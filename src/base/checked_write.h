@@ -2,7 +2,7 @@
 // fails (a full disk, a closed descriptor, a pipe whose reader has gone while SIGPIPE is
 // ignored) ends the run with Ending::kOutputFailure and a message naming the cause. A broken
 // pipe with SIGPIPE at its default ends the process by the signal first, as users of "| head"
-// expect.
+// expect; on Windows, which has no SIGPIPE, it ends the run with kOutputFailure and no message.
 #pragma once
 
 #include <cstdio>

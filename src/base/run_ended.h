@@ -1,6 +1,7 @@
-// RunEnded: thrown from wherever a run ends, carrying how it ended. main, the lint and the test
-// harness catch it, and each program maps the Ending to its exit code in one place. Files and
-// the terminal are released by destructors on the way out, so every ending takes the same road.
+// RunEnded: how a run ended. A run returns it; only the deep sites, a prompt's Stop, an output
+// that fails and an ending request, throw it, and the run (or the lint's main) catches it once.
+// Each program maps the Ending to its exit code in one place. Files and the terminal are
+// released by destructors on the way out, so every ending takes the same road.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "checks/area_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -131,24 +132,24 @@ void AreaTable::extendDense(std::uint64_t number) {
   }
 }
 
-EarlierLines AreaTable::holdDense(std::uint64_t number, long line) {
+EarlierLines AreaTable::holdDense(std::uint64_t number, std::int64_t line) {
   std::uint32_t& first = dense_[number];
   // The side maps are keyed by the key word, which only their rare users need.
   if (first == 0) {
-    const bool aside = line >= static_cast<long>(kLineAside);
+    const bool aside = line >= static_cast<std::int64_t>(kLineAside);
     if (aside) firstLinesAside_.emplace(wordOfNumber(number, key_), line);
     first = aside ? kLineAside : static_cast<std::uint32_t>(line);
     ++denseUsed_;
     return {};
   }
   const std::uint64_t word = wordOfNumber(number, key_);
-  const long firstLine = first == kLineAside ? firstLinesAside_.at(word) : first;
-  std::vector<long>& more = laterTwins_[word];
+  const std::int64_t firstLine = first == kLineAside ? firstLinesAside_.at(word) : first;
+  std::vector<std::int64_t>& more = laterTwins_[word];
   more.push_back(line);
-  return EarlierLines{firstLine, std::span<const long>(more.data(), more.size() - 1)};
+  return EarlierLines{firstLine, std::span<const std::int64_t>(more.data(), more.size() - 1)};
 }
 
-EarlierLines AreaTable::holdOtherwise(std::string_view areaNumber, long line) {
+EarlierLines AreaTable::holdOtherwise(std::string_view areaNumber, std::int64_t line) {
   if (std::uint64_t number = 0; shortPlainNumber(areaNumber, number)) {
     if (number >= dense_.size()) extendDense(number);
     if (number < dense_.size()) return holdDense(number, line);
@@ -169,13 +170,14 @@ EarlierLines AreaTable::holdOtherwise(std::string_view areaNumber, long line) {
   for (; slots_[i].line != 0; i = (i + 1) & mask) {
     const std::uint64_t word = slots_[i].word();
     if (!matches(word)) continue;
-    const long first = slots_[i].line == kLineAside ? firstLinesAside_.at(word) : slots_[i].line;
-    std::vector<long>& more = laterTwins_[word];
+    const std::int64_t first =
+        slots_[i].line == kLineAside ? firstLinesAside_.at(word) : slots_[i].line;
+    std::vector<std::int64_t>& more = laterTwins_[word];
     more.push_back(line);
-    return EarlierLines{first, std::span<const long>(more.data(), more.size() - 1)};
+    return EarlierLines{first, std::span<const std::int64_t>(more.data(), more.size() - 1)};
   }
   const std::uint64_t word = storeKey();
-  const bool aside = line >= static_cast<long>(kLineAside);
+  const bool aside = line >= static_cast<std::int64_t>(kLineAside);
   if (aside) firstLinesAside_.emplace(word, line);
   slots_[i] = Slot{static_cast<std::uint32_t>(word), static_cast<std::uint32_t>(word >> 32),
                    aside ? kLineAside : static_cast<std::uint32_t>(line)};
@@ -187,7 +189,7 @@ std::size_t AreaTable::bytesHeld() const {
   std::size_t bytes = slots_.capacity() * sizeof(Slot) + arena_.capacity() +
                       dense_.capacity() * sizeof(std::uint32_t);
   for (const auto& [first, more] : laterTwins_)
-    bytes += sizeof first + more.capacity() * sizeof(long);
+    bytes += sizeof first + more.capacity() * sizeof(std::int64_t);
   return bytes;
 }
 

@@ -28,19 +28,19 @@ namespace zovida {
 
 // The lines that held an area number of some value before the current one, in line order.
 struct EarlierLines {
-  long first = 0;  // 0: none
-  std::span<const long> more;
+  std::int64_t first = 0;  // 0: none
+  std::span<const std::int64_t> more;
 };
 
 class AreaTable {
  public:
   // Holds areaNumber for line (lines come in increasing order) and returns the earlier lines
   // whose area number has the same numeric value. The result is valid until the next call.
-  EarlierLines hold(std::string_view areaNumber, long line) {
+  EarlierLines hold(std::string_view areaNumber, std::int64_t line) {
     // Inline for the usual area number: plain digits never held before, in the dense range.
     std::uint64_t number = 0;
     if (shortPlainNumber(areaNumber, number) && number < dense_.size() && dense_[number] == 0 &&
-        line < static_cast<long>(kLineAside)) {
+        line < static_cast<std::int64_t>(kLineAside)) {
       dense_[number] = static_cast<std::uint32_t>(line);
       ++denseUsed_;
       return {};
@@ -99,14 +99,14 @@ class AreaTable {
     return true;
   }
 
-  EarlierLines holdOtherwise(std::string_view areaNumber, long line);
+  EarlierLines holdOtherwise(std::string_view areaNumber, std::int64_t line);
   std::uint64_t hashOf(std::uint64_t word) const;
   bool matches(std::uint64_t word) const;
   std::uint64_t storeKey();
   void grow();
   // Makes the dense range reach past number, if the numbers held stay dense enough.
   void extendDense(std::uint64_t number);
-  EarlierLines holdDense(std::uint64_t number, long line);
+  EarlierLines holdDense(std::uint64_t number, std::int64_t line);
 
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
@@ -115,8 +115,8 @@ class AreaTable {
   std::vector<std::uint32_t> dense_;
   std::size_t denseUsed_ = 0;
   std::string arena_;  // length-prefixed keys longer than 7 bytes
-  std::unordered_map<std::uint64_t, long> firstLinesAside_;
-  std::unordered_map<std::uint64_t, std::vector<long>> laterTwins_;
+  std::unordered_map<std::uint64_t, std::int64_t> firstLinesAside_;
+  std::unordered_map<std::uint64_t, std::vector<std::int64_t>> laterTwins_;
   std::string key_;  // the current key, reused from line to line
   std::uint64_t inlineWord_ = 0;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -20,25 +21,25 @@ namespace zovida::harness {
 // A Report value with its texts owned, as a test compares it.
 struct KeptReport {
   ReportKind kind;
-  long lineNumber = 0;
-  long column = 1;
+  std::int64_t lineNumber = 0;
+  std::int64_t column = 1;
   std::string label;
   std::string value;
-  std::vector<long> earlierLines;  // earlierLine, then moreEarlierLines
-  long count = 0;
+  std::vector<std::int64_t> earlierLines;  // earlierLine, then moreEarlierLines
+  std::int64_t count = 0;
   bool operator==(const KeptReport&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const KeptReport& r) {
   out << "{kind " << static_cast<int>(r.kind) << ", line " << r.lineNumber << ", column "
       << r.column << ", label \"" << r.label << "\", value \"" << r.value << "\", earlier";
-  for (long line : r.earlierLines) out << ' ' << line;
+  for (std::int64_t line : r.earlierLines) out << ' ' << line;
   return out << ", count " << r.count << "}";
 }
 
 struct KeptWarning {
   Warning warning;
-  long lineNumber = 0;
+  std::int64_t lineNumber = 0;
   std::string rawLine;
   bool operator==(const KeptWarning&) const = default;
 };
@@ -54,7 +55,7 @@ class RecordingReporter : public Reporter {
                              r.moreEarlierLines.end());
     reports.push_back(std::move(kept));
   }
-  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override {
+  void warn(Warning warning, std::int64_t lastLineNumber, std::string_view lastRawLine) override {
     warnings.push_back({warning, lastLineNumber, std::string(lastRawLine)});
   }
   std::vector<KeptReport> reports;
@@ -74,7 +75,7 @@ struct CheckBench {
 
   // Hands text to check as line number, TABs turned into blanks and normalized as the line loop
   // does.
-  void check(Check checkLine, std::string_view text, long number = 1) {
+  void check(Check checkLine, std::string_view text, std::int64_t number = 1) {
     std::string raw(text);
     std::replace(raw.begin(), raw.end(), '\t', kBlank);
     checkLine(context, Line(number, raw));

@@ -1,5 +1,6 @@
 #include "checks/identity_keywords.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "base/byte_search.h"
@@ -23,7 +24,7 @@ std::optional<std::string_view> parameterValue(const Line& line) {
 }
 
 // REQUIRES: part views line's normalized line.
-long rawColumnOfPart(const Line& line, std::string_view part) {
+std::int64_t rawColumnOfPart(const Line& line, std::string_view part) {
   return rawColumnOf(line, static_cast<std::size_t>(part.data() - line.normalized().data()));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ void checkBulletinLine(CheckContext& context, const Line& line) {
 // The path-not-found report of line for value (as the normalized line has it, upper-cased),
 // placed where value last stands in the raw line.
 KeptReport notFound(const std::string& line, const std::string& label, const std::string& value) {
-  const long column = static_cast<long>(upperCase(line).rfind(value)) + 1;
+  const std::int64_t column = static_cast<std::int64_t>(upperCase(line).rfind(value)) + 1;
   return KeptReport{ReportKind::kPathNotFound, 1, column, label, value, {}, 0};
 }
 
@@ -44,7 +45,7 @@ std::vector<KeptReport> reportsOf(Check check, const std::string& line,
 TEST(SysId, ValueOfAtMostEightCharacters) {
   const struct {
     std::string line;
-    long caretColumn;  // 0: the line passes
+    std::int64_t caretColumn;  // 0: the line passes
     std::string value;
   } cases[] = {
       {"SYSID ABCDEFGH", 0, ""},

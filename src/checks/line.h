@@ -23,7 +23,7 @@ class Line {
   static constexpr std::size_t kHeadBytes = 16;
 
   Line() = default;
-  Line(long lineNumber, std::string_view raw) : number(lineNumber) { read(raw); }
+  Line(std::int64_t lineNumber, std::string_view raw) : number(lineNumber) { read(raw); }
 
   // raw, every TAB already turned into a blank, becomes the line.
   void read(std::string_view raw) {
@@ -38,6 +38,9 @@ class Line {
 
   // As read, every TAB turned into a blank.
   std::string_view raw() const { return raw_; }
+  // The number of blanks the raw line begins with: the raw column of the normalized line's
+  // first byte, less one.
+  std::size_t indent() const { return raw_.size() - unindented_.size(); }
   // The raw line trimmed of blanks and upper-cased.
   std::string_view normalized() const {
     if (!made_) makeNormalized();
@@ -49,7 +52,7 @@ class Line {
   // ";") begins it iff it begins the normalized line; it is empty iff that is.
   std::string_view keywordHead() const { return std::string_view(head_.data(), headSize_); }
 
-  long number = 0;  // 1-based; empty and comment lines count too
+  std::int64_t number = 0;  // 1-based; empty and comment lines count too
 
  private:
   // In two words while the head is plain ASCII (beyond headSize_, head_ holds anything).

@@ -1,15 +1,14 @@
 #include "checks/line_report.h"
 
-#include "base/text.h"
+#include <cstdint>
 
 namespace zovida {
 
-long rawColumnOf(const Line& line, std::size_t normalizedIndex) {
-  const std::size_t leadingBlanks = line.raw().size() - trimLeadingBlanks(line.raw()).size();
-  return static_cast<long>(leadingBlanks + normalizedIndex) + 1;
+std::int64_t rawColumnOf(const Line& line, std::size_t normalizedIndex) {
+  return static_cast<std::int64_t>(line.indent() + normalizedIndex) + 1;
 }
 
-Report lineReport(const Line& line, ReportKind kind, long column) {
+Report lineReport(const Line& line, ReportKind kind, std::int64_t column) {
   Report report{};
   report.kind = kind;
   report.lineNumber = line.number;

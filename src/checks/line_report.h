@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "checks/line.h"
 #include "report/report.h"
@@ -12,12 +13,12 @@
 namespace zovida {
 
 // The 1-based column in the raw line of the normalized line's character at normalizedIndex.
-long rawColumnOf(const Line& line, std::size_t normalizedIndex);
+std::int64_t rawColumnOf(const Line& line, std::size_t normalizedIndex);
 
 // The 1-based column in the raw line where the keyword (the normalized line) begins.
-inline long keywordColumn(const Line& line) { return rawColumnOf(line, 0); }
+inline std::int64_t keywordColumn(const Line& line) { return rawColumnOf(line, 0); }
 
 // A report of kind on line; the caller adds the fields its kind needs.
-Report lineReport(const Line& line, ReportKind kind, long column);
+Report lineReport(const Line& line, ReportKind kind, std::int64_t column);
 
 }  // namespace zovida

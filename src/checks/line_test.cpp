@@ -11,7 +11,8 @@ namespace zovida {
 namespace {
 
 // One Line reads random lines in turn, as the loop's does, and is asked for its normalized line
-// at random moments, or never: each answer is the line trimmed and upper-cased byte by byte.
+// at random moments, or never: each answer is the line trimmed and upper-cased byte by byte, and
+// the indent is the count of blanks that trimming takes from its front.
 TEST(Line, NormalizedOnDemandIsTheEagerForm) {
   std::mt19937 random(17);
   Line line;
@@ -23,6 +24,7 @@ TEST(Line, NormalizedOnDemandIsTheEagerForm) {
     line.read(raw);
     const std::string eager = upperCase(trimBlanks(raw));
     ASSERT_EQ(line.raw(), raw);
+    ASSERT_EQ(line.indent(), raw.size() - trimLeadingBlanks(raw).size()) << raw;
     const std::string head = upperCase(trimLeadingBlanks(raw).substr(0, Line::kHeadBytes));
     ASSERT_EQ(line.keywordHead(), head) << raw;
     ASSERT_EQ(line.keywordHead().empty(), eager.empty()) << raw;

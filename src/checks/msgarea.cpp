@@ -1,5 +1,7 @@
 #include "checks/msgarea.h"
 
+#include <cstdint>
+
 #include "base/byte_search.h"
 #include "base/text.h"
 #include "checks/line_report.h"
@@ -18,13 +20,11 @@ std::string_view between(const char* first, const char* last) {
 // The 1-based position of the upper-cased tag's first occurrence in the upper-cased raw line.
 // Both are already in the normalized line, which is the upper-cased raw line without its
 // leading and trailing blanks, and a tag holds no blank: so no copy of either is made.
-long tagPosition(const Line& line, std::string_view tag) {
-  const std::string_view raw = line.raw();
-  const std::size_t leadingBlanks = raw.size() - trimLeadingBlanks(raw).size();
-  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - raw.data());
+std::int64_t tagPosition(const Line& line, std::string_view tag) {
+  const std::size_t tagAt = static_cast<std::size_t>(tag.data() - line.raw().data());
   const std::string_view normalized = line.normalized();
-  const std::string_view upperTag = normalized.substr(tagAt - leadingBlanks, tag.size());
-  return static_cast<long>(normalized.find(upperTag) + leadingBlanks) + 1;
+  const std::string_view upperTag = normalized.substr(tagAt - line.indent(), tag.size());
+  return rawColumnOf(line, normalized.find(upperTag));
 }
 
 // The board name: the text between the quotes (an unquoted field as it is), up to a "/".
@@ -53,7 +53,7 @@ std::string_view trimQuotes(std::string_view name) {
 [[gnu::always_inline]] inline MsgAreaFields splitFields(std::string_view rawLine) {
   const char* const begin = rawLine.data();
   const char* const end = begin + rawLine.size();
-  auto column = [begin](const char* p) { return static_cast<long>(p - begin) + 1; };
+  auto column = [begin](const char* p) { return static_cast<std::int64_t>(p - begin) + 1; };
   // A word ended by a blank is taken with the blanks after it; a word that reaches the end of
   // the line is no field, and nothing is taken.
   auto word = [end](const char*& p) {
@@ -88,9 +88,11 @@ std::string_view trimQuotes(std::string_view name) {
 MsgAreaFields splitMsgAreaLine(std::string_view rawLine) { return splitFields(rawLine); }
 
 void checkMsgAreaLine(CheckContext& context, const Line& line) {
-  auto report = [&](ReportKind kind, long column) { return lineReport(line, kind, column); };
+  auto report = [&](ReportKind kind, std::int64_t column) {
+    return lineReport(line, kind, column);
+  };
   auto columnOf = [raw = line.raw()](std::string_view part) {
-    return static_cast<long>(part.data() - raw.data()) + 1;
+    return static_cast<std::int64_t>(part.data() - raw.data()) + 1;
   };
   const MsgAreaFields fields = splitFields(line.raw());
 
@@ -110,7 +112,7 @@ void checkMsgAreaLine(CheckContext& context, const Line& line) {
   const std::string_view tag = fields.tag;
   if (tag.size() > kTagLimit) {
     // The echo line's blank and 12 characters of the tag put the caret under its 13th.
-    const long caretBlanks = static_cast<long>(kTagLimit) + tagPosition(line, tag);
+    const std::int64_t caretBlanks = static_cast<std::int64_t>(kTagLimit) + tagPosition(line, tag);
     context.reporter.report(report(ReportKind::kLongMessageTag, caretBlanks));
   }
 
@@ -137,7 +139,7 @@ void checkMsgAreaLine(CheckContext& context, const Line& line) {
   const std::string_view trimmedName = trimQuotes(boardName);
   if (trimmedName.size() > kBoardNameLimit) {
     Report r = report(ReportKind::kLongBoardName, columnOf(boardName));
-    r.count = static_cast<long>(trimmedName.size());
+    r.count = static_cast<std::int64_t>(trimmedName.size());
     context.reporter.report(r);
   }
 }

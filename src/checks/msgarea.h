@@ -3,6 +3,7 @@
 // at most one further field. The line is taken apart on the raw line, so fields keep their case.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "checks/check_context.h"
@@ -16,10 +17,10 @@ namespace zovida {
 // quoted text through its closing quote, or else a word with the blank that ends it.
 struct MsgAreaFields {
   std::string_view areaNumber;
-  long areaColumn = 0;  // 1-based, in the raw line: where the area number is looked for
+  std::int64_t areaColumn = 0;  // 1-based, in the raw line: where the area number is looked for
   std::string_view tag;
   std::string_view baseField;
-  long baseColumn = 0;    // where the message base field is looked for
+  std::int64_t baseColumn = 0;  // where the message base field is looked for
   std::string_view rest;  // what follows the base field and its blanks; placed even when empty
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <string>
@@ -22,7 +23,7 @@ using K = ReportKind;
 std::vector<KeptReport> reportsOf(std::string_view controlFile,
                                   std::initializer_list<std::string_view> boards = {"General"}) {
   CheckBench bench(boards);
-  long number = 0;
+  std::int64_t number = 0;
   for (std::size_t end; (end = controlFile.find("\r\n")) != std::string_view::npos;
        controlFile.remove_prefix(end + 2)) {
     const std::string_view line = controlFile.substr(0, end);
@@ -35,7 +36,8 @@ std::vector<KeptReport> reportsOf(std::string_view controlFile,
   return bench.reporter.reports;
 }
 
-KeptReport seen(ReportKind kind, long column, std::string value = {}, long count = 0) {
+KeptReport seen(ReportKind kind, std::int64_t column, std::string value = {},
+                std::int64_t count = 0) {
   return KeptReport{kind, 1, column, {}, std::move(value), {}, count};
 }
 
@@ -95,7 +97,7 @@ TEST(MsgAreaLine, EmptyHostBoardListFindsNoBoard) {
             (std::vector<KeptReport>{seen(K::kBoardNotFound, 16, "General")}));
 }
 
-KeptReport duplicate(long line, std::string value, std::vector<long> earlierLines) {
+KeptReport duplicate(std::int64_t line, std::string value, std::vector<std::int64_t> earlierLines) {
   return KeptReport{K::kDuplicateAreaNumber, line, 9, {}, std::move(value), earlierLines, 0};
 }
 
@@ -133,7 +135,7 @@ TEST(MsgAreaLine, NoCapOnTheAreaTable) {
 MsgAreaFields plainSplit(std::string_view rawLine) {
   std::string_view rest = rawLine;
   auto column = [&](std::string_view part) {
-    return static_cast<long>(part.data() - rawLine.data()) + 1;
+    return static_cast<std::int64_t>(part.data() - rawLine.data()) + 1;
   };
   auto take = [&](std::size_t size) {
     rest.remove_prefix(size);

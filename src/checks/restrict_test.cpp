@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct Checked {
 
 Checked checkBlocks(const std::vector<std::string>& lines) {
   CheckBench bench;
-  long number = 0;
+  std::int64_t number = 0;
   for (const std::string& line : lines) {
     const bool end = upperCase(line).find("ENDRESTRICT") != std::string::npos;
     bench.check(end ? checkEndRestrictLine : checkRestrictLine, line, ++number);
@@ -34,7 +35,7 @@ Checked checkBlocks(const std::vector<std::string>& lines) {
   return {bench.reporter.reports, bench.reporter.warnings};
 }
 
-KeptReport block(ReportKind kind, long line, long column = 1) {
+KeptReport block(ReportKind kind, std::int64_t line, std::int64_t column = 1) {
   return KeptReport{kind, line, column, "", "", {}, 0};
 }
 
@@ -68,7 +69,7 @@ TEST(RestrictDepth, ReportsAndFinalWarning) {
     EXPECT_EQ(checked.reports, c.reports) << c.lines.back();
     std::vector<KeptWarning> warnings;
     for (Warning warning : c.warnings) {
-      warnings.push_back({warning, static_cast<long>(c.lines.size()), c.lines.back()});
+      warnings.push_back({warning, static_cast<std::int64_t>(c.lines.size()), c.lines.back()});
     }
     EXPECT_EQ(checked.warnings, warnings) << c.lines.back();
   }

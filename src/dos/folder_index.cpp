@@ -1,10 +1,12 @@
 #include "dos/folder_index.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/text.h"
 #include "dos/dos_path.h"
 #include "dos/dos_pattern.h"
+#include "dos/short_names.h"
 
 namespace zovida {
 namespace {
@@ -22,7 +24,25 @@ int compareUpper(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-FolderIndex::FolderIndex(std::vector<Entry> entries) : entries_(std::move(entries)) {
+FolderIndex::FolderIndex(std::vector<Entry> entries, NameView view)
+    : view_(view), entries_(std::move(entries)) {
+  bytes_ = sizeof(FolderIndex);
+  if (view_ == NameView::kDos) {
+    std::erase_if(entries_, [](const Entry& entry) { return isDotPart(entry.name); });
+    ShortNames shortNames(entries_.size());
+    byKey_.reserve(entries_.size());
+    for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+      if (const auto key = dosKeyOfEntry(shortNames.next(entries_[i].name))) {
+        byKey_.push_back({key->name, key->extension, i});
+      }
+    }
+    std::sort(byKey_.begin(), byKey_.end(), [](const Keyed& a, const Keyed& b) {
+      return std::tie(a.name, a.extension, a.at) < std::tie(b.name, b.extension, b.at);
+    });
+    bytes_ += entries_.capacity() * sizeof(Entry) + byKey_.capacity() * sizeof(Keyed);
+    for (const Entry& entry : entries_) bytes_ += entry.name.size();
+    return;
+  }
   std::erase_if(entries_,
                 [](const Entry& entry) { return entry.name.empty() || entry.name.front() == '.'; });
   std::sort(entries_.begin(), entries_.end(),
@@ -33,7 +53,7 @@ FolderIndex::FolderIndex(std::vector<Entry> entries) : entries_(std::move(entrie
   std::stable_sort(byUpper_.begin(), byUpper_.end(), [&](std::uint32_t a, std::uint32_t b) {
     return compareUpper(entries_[a].name, entries_[b].name) < 0;
   });
-  bytes_ = sizeof(FolderIndex) + entries_.capacity() * (sizeof(Entry) + sizeof(std::uint32_t));
+  bytes_ += entries_.capacity() * (sizeof(Entry) + sizeof(std::uint32_t));
   for (const Entry& entry : entries_) bytes_ += entry.name.size();
 }
 
@@ -42,32 +62,65 @@ bool FolderIndex::accepted(const Entry& entry, Accepts accepts, const KindOf& ki
   return accepts(entry.kind);
 }
 
-std::optional<std::string> FolderIndex::choose(std::string_view pattern, Accepts accepts,
-                                               const KindOf& kindOf) const {
-  // The entry named by the pattern's very bytes goes first.
-  const auto exact =
-      std::lower_bound(entries_.begin(), entries_.end(), pattern,
-                       [](const Entry& entry, std::string_view key) { return entry.name < key; });
-  const Entry* const exactEntry =
-      exact != entries_.end() && exact->name == pattern ? &*exact : nullptr;
-  if (exactEntry != nullptr && accepted(*exactEntry, accepts, kindOf)) return exactEntry->name;
+FolderIndex::Chosen FolderIndex::chosen(const Keyed& keyed) const {
+  return Chosen{entries_[keyed.at].name, dosNameOf(keyed.key())};
+}
 
-  if (!hasWildcard(pattern)) {
-    // The names equal to the pattern but for letter case, in byte order.
-    auto it = std::lower_bound(byUpper_.begin(), byUpper_.end(), pattern,
-                               [&](std::uint32_t i, std::string_view key) {
-                                 return compareUpper(entries_[i].name, key) < 0;
-                               });
-    for (; it != byUpper_.end() && compareUpper(entries_[*it].name, pattern) == 0; ++it) {
-      const Entry& entry = entries_[*it];
-      if (&entry != exactEntry && accepted(entry, accepts, kindOf)) return entry.name;
+std::optional<FolderIndex::Chosen> FolderIndex::choose(std::string_view part, Accepts accepts,
+                                                       const KindOf& kindOf) const {
+  return view_ == NameView::kDos ? chooseDos(part, accepts, kindOf)
+                                 : chooseLong(part, accepts, kindOf);
+}
+
+std::optional<FolderIndex::Chosen> FolderIndex::chooseDos(std::string_view part, Accepts accepts,
+                                                          const KindOf& kindOf) const {
+  const std::optional<DosMatch> match = dosMatchOfGiven(part);
+  if (!match) return std::nullopt;
+  if (!match->isPattern()) {
+    auto it =
+        std::lower_bound(byKey_.begin(), byKey_.end(), match->key,
+                         [](const Keyed& keyed, const DosKey& key) { return keyed.key() < key; });
+    for (; it != byKey_.end() && it->key() == match->key; ++it) {
+      if (accepted(entries_[it->at], accepts, kindOf)) return chosen(*it);
     }
     return std::nullopt;
   }
-  const DosPattern compiled(pattern);
+  for (const Keyed& keyed : byKey_) {
+    if (match->matches(keyed.key()) && accepted(entries_[keyed.at], accepts, kindOf)) {
+      return chosen(keyed);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<FolderIndex::Chosen> FolderIndex::chooseLong(std::string_view part, Accepts accepts,
+                                                           const KindOf& kindOf) const {
+  // The entry named by the part's very bytes goes first.
+  const auto exact =
+      std::lower_bound(entries_.begin(), entries_.end(), part,
+                       [](const Entry& entry, std::string_view key) { return entry.name < key; });
+  const Entry* const exactEntry =
+      exact != entries_.end() && exact->name == part ? &*exact : nullptr;
+  if (exactEntry != nullptr && accepted(*exactEntry, accepts, kindOf))
+    return Chosen{exactEntry->name, exactEntry->name};
+
+  if (!hasWildcard(part)) {
+    // The names equal to the part but for letter case, in byte order.
+    auto it = std::lower_bound(byUpper_.begin(), byUpper_.end(), part,
+                               [&](std::uint32_t i, std::string_view key) {
+                                 return compareUpper(entries_[i].name, key) < 0;
+                               });
+    for (; it != byUpper_.end() && compareUpper(entries_[*it].name, part) == 0; ++it) {
+      const Entry& entry = entries_[*it];
+      if (&entry != exactEntry && accepted(entry, accepts, kindOf))
+        return Chosen{entry.name, entry.name};
+    }
+    return std::nullopt;
+  }
+  const DosPattern compiled(part);
   for (const Entry& entry : entries_) {
     if (&entry != exactEntry && compiled.matches(entry.name) && accepted(entry, accepts, kindOf)) {
-      return entry.name;
+      return Chosen{entry.name, entry.name};
     }
   }
   return std::nullopt;

@@ -1,10 +1,20 @@
-// FolderIndex: one listing of a folder, made once and asked many times. It holds the entries'
-// names in byte order (names beginning with "." are hidden and left out, "." and ".." with them)
-// and each entry's kind once it is known. The search's choice among the matches: an entry whose
-// name is the pattern byte for byte first, then the others in byte order of names; the first of
-// them whose kind the search accepts. A plain name is found by binary search among the names in
-// upper-cased order, a pattern with wildcards by one pass. Nothing here touches a file system:
-// kinds the listing did not tell are asked of the caller, once per entry.
+// FolderIndex: one listing of a folder, made once and asked many times, in one of two views.
+//
+// The DOS view (the default) is the folder as the emulator's DOS shows it: every entry but "."
+// and ".." has one DOS name (ShortNames, made here once, in the order the host listed the
+// folder), and a part of a name is cut as DOS cuts it and matched field by field (DosKey) against
+// the DOS names only; the long host names never match. A plain part is found by binary search
+// among the keys, so many names equal but for case cost no walk.
+//
+// The long view keeps the host's names whole, for hosts whose DOS sees long names: names
+// beginning with "." are hidden, a part matches without regard to case (the checker's
+// upper-casing rule), and "*" is any run of bytes (DosPattern).
+//
+// In both, the search's choice among the matches: an entry whose name is the part byte for byte
+// first (long view), then the others in the order of their names (DOS names by key, then listing
+// order; host names by byte order); the first of them whose kind the search accepts. Nothing
+// here touches a file system: kinds the listing did not tell are asked of the caller, once per
+// entry.
 #pragma once
 
 #include <cstddef>
@@ -15,35 +25,58 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/dos_key.h"
+
 namespace zovida {
 
 enum class EntryKind : std::uint8_t { kUnknown, kFile, kFolder, kOther };
 
+// Which names a search sees: the DOS names the emulator shows, or the host's long names.
+enum class NameView : std::uint8_t { kDos, kLong };
+
 class FolderIndex {
  public:
   struct Entry {
-    std::string name;
+    std::string name;                              // as the host stores it
     mutable EntryKind kind = EntryKind::kUnknown;  // learnt as the search asks
   };
   using Accepts = bool (*)(EntryKind);
   using KindOf = std::function<EntryKind(const std::string& name)>;
+  struct Chosen {
+    std::string name;     // as the host stores it, to reach the entry by
+    std::string dosName;  // as the search shows it: the DOS name, or the host's in the long view
+  };
 
-  // entries: in any order; hidden names are dropped here.
-  explicit FolderIndex(std::vector<Entry> entries);
+  // entries: in the order the host listed them.
+  FolderIndex(std::vector<Entry> entries, NameView view);
 
-  // The name of the entry that pattern chooses among those accepts() takes, or nothing.
-  // kindOf() is asked for a candidate whose kind is still unknown.
-  std::optional<std::string> choose(std::string_view pattern, Accepts accepts,
-                                    const KindOf& kindOf) const;
+  // The entry that part (one part of a name, wildcards allowed, not "." or "..") chooses among
+  // those accepts() takes, or nothing. kindOf() is asked for a candidate whose kind is unknown.
+  std::optional<Chosen> choose(std::string_view part, Accepts accepts, const KindOf& kindOf) const;
 
   // Bytes held, for a bound on the listings kept.
   std::size_t bytesHeld() const { return bytes_; }
 
  private:
-  bool accepted(const Entry& entry, Accepts accepts, const KindOf& kindOf) const;
+  // A DosKey's fields and the entry's place, packed into 16 bytes.
+  struct Keyed {
+    std::uint64_t name;
+    std::uint32_t extension;
+    std::uint32_t at;  // in entries_
+    DosKey key() const { return {name, extension}; }
+  };
 
-  std::vector<Entry> entries_;          // in byte order of names
-  std::vector<std::uint32_t> byUpper_;  // entries_ positions in upper-cased order, then byte order
+  bool accepted(const Entry& entry, Accepts accepts, const KindOf& kindOf) const;
+  Chosen chosen(const Keyed& keyed) const;
+  std::optional<Chosen> chooseDos(std::string_view part, Accepts accepts,
+                                  const KindOf& kindOf) const;
+  std::optional<Chosen> chooseLong(std::string_view part, Accepts accepts,
+                                   const KindOf& kindOf) const;
+
+  NameView view_;
+  std::vector<Entry> entries_;          // DOS view: listing order; long view: byte order of names
+  std::vector<Keyed> byKey_;            // DOS view: the entries DOS can find, by key then order
+  std::vector<std::uint32_t> byUpper_;  // long view: positions in upper-cased, then byte order
   std::size_t bytes_ = 0;
 };
 

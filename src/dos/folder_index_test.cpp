@@ -4,27 +4,39 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zovida {
 namespace {
 
 bool filesOnly(EntryKind kind) { return kind == EntryKind::kFile; }
+bool isFolderKind(EntryKind kind) { return kind == EntryKind::kFolder; }
 bool filesOrFolders(EntryKind kind) {
   return kind == EntryKind::kFile || kind == EntryKind::kFolder;
 }
 
+std::vector<FolderIndex::Entry> entriesOf(
+    std::initializer_list<std::pair<const char*, EntryKind>> listed) {
+  std::vector<FolderIndex::Entry> entries;
+  for (const auto& [name, kind] : listed) entries.push_back({name, kind});
+  return entries;
+}
+
+// The long view: the host's names whole.
 class FolderIndexTest : public ::testing::Test {
  protected:
   // "link" is a link to a file: the listing does not tell its kind.
-  FolderIndex index_{{{"zib.ctl", EntryKind::kFile},
-                      {"ZIB.CTL", EntryKind::kFolder},
-                      {"Zib.Ctl", EntryKind::kFile},
-                      {".hidden", EntryKind::kFile},
-                      {"..", EntryKind::kFolder},
-                      {"fifo", EntryKind::kOther},
-                      {"link", EntryKind::kUnknown},
-                      {"a*b", EntryKind::kFile},
-                      {"aXb", EntryKind::kFile}}};
+  FolderIndex index_{entriesOf({{"zib.ctl", EntryKind::kFile},
+                                {"ZIB.CTL", EntryKind::kFolder},
+                                {"Zib.Ctl", EntryKind::kFile},
+                                {".hidden", EntryKind::kFile},
+                                {"..", EntryKind::kFolder},
+                                {"fifo", EntryKind::kOther},
+                                {"link", EntryKind::kUnknown},
+                                {"a*b", EntryKind::kFile},
+                                {"aXb", EntryKind::kFile}}),
+                     NameView::kLong};
   std::map<std::string, int> asked_;
   FolderIndex::KindOf kindOf_ = [this](const std::string& name) {
     ++asked_[name];
@@ -32,7 +44,10 @@ class FolderIndexTest : public ::testing::Test {
   };
 
   std::string choose(std::string_view pattern, FolderIndex::Accepts accepts) {
-    return index_.choose(pattern, accepts, kindOf_).value_or("(none)");
+    const auto chosen = index_.choose(pattern, accepts, kindOf_);
+    if (!chosen) return "(none)";
+    EXPECT_EQ(chosen->dosName, chosen->name);
+    return chosen->name;
   }
 };
 
@@ -74,20 +89,145 @@ TEST_F(FolderIndexTest, AsksAnEntrysKindOnce) {
   EXPECT_EQ(asked_, (std::map<std::string, int>{{"link", 1}}));
 }
 
+EntryKind never(const std::string&) { return EntryKind::kOther; }
+
+std::string nameChosen(const FolderIndex& index, std::string_view part,
+                       FolderIndex::Accepts accepts) {
+  const auto chosen = index.choose(part, accepts, never);
+  return chosen ? chosen->name : "(none)";
+}
+
 TEST(FolderIndex, ManyNamesEqualButForCase) {
-  std::vector<FolderIndex::Entry> entries;
-  for (const char* name : {"ab", "aB", "Ab", "AB", "abc", "a", "b"}) {
-    entries.push_back({name, EntryKind::kFolder});
+  const FolderIndex index(entriesOf({{"ab", EntryKind::kFolder},
+                                     {"aB", EntryKind::kFolder},
+                                     {"Ab", EntryKind::kFolder},
+                                     {"AB", EntryKind::kFolder},
+                                     {"abc", EntryKind::kFolder},
+                                     {"a", EntryKind::kFolder},
+                                     {"b", EntryKind::kFolder},
+                                     {"ba", EntryKind::kFile}}),
+                          NameView::kLong);
+  EXPECT_EQ(nameChosen(index, "ab", filesOrFolders), "ab");
+  EXPECT_EQ(nameChosen(index, "AB", filesOrFolders), "AB");
+  EXPECT_EQ(nameChosen(index, "aB", filesOrFolders), "aB");
+  EXPECT_EQ(nameChosen(index, "ba", filesOnly), "ba");
+  EXPECT_EQ(nameChosen(index, "BA", filesOnly), "ba");
+  EXPECT_EQ(nameChosen(index, "ab", filesOnly), "(none)");
+}
+
+// The DOS view of a folder listed in this order, as the emulator showed it.
+class DosViewTest : public ::testing::Test {
+ protected:
+  FolderIndex index_{entriesOf({{"readme.txt", EntryKind::kFile},
+                                {"Readme.TXT", EntryKind::kFile},
+                                {"welcome_message.txt", EntryKind::kFile},
+                                {"page.html", EntryKind::kFile},
+                                {"two words.txt", EntryKind::kFile},
+                                {".hidden", EntryKind::kFile},
+                                {"..", EntryKind::kFolder},
+                                {"SHORT", EntryKind::kFile},
+                                {"LONGNAME.TXT", EntryKind::kFile},
+                                {"a+b.txt", EntryKind::kFile},
+                                {"x.y", EntryKind::kFile},
+                                {"x.yz", EntryKind::kFile},
+                                {"y..", EntryKind::kFile},
+                                {"long name folder", EntryKind::kFolder},
+                                {"fifo", EntryKind::kOther}}),
+                     NameView::kDos};
+
+  // "host name -> DOS name" of the entry chosen, or "(none)".
+  std::string choose(std::string_view part, FolderIndex::Accepts accepts = filesOrFolders) {
+    const auto chosen = index_.choose(part, accepts, never);
+    return chosen ? chosen->name + " -> " + chosen->dosName : "(none)";
   }
-  entries.push_back({"ba", EntryKind::kFile});
-  const FolderIndex index(std::move(entries));
-  const auto never = [](const std::string&) { return EntryKind::kOther; };
-  EXPECT_EQ(index.choose("ab", filesOrFolders, never), "ab");
-  EXPECT_EQ(index.choose("AB", filesOrFolders, never), "AB");
-  EXPECT_EQ(index.choose("aB", filesOrFolders, never), "aB");
-  EXPECT_EQ(index.choose("ba", filesOnly, never), "ba");
-  EXPECT_EQ(index.choose("BA", filesOnly, never), "ba");
-  EXPECT_EQ(index.choose("ab", filesOnly, never), std::nullopt);
+};
+
+TEST_F(DosViewTest, FindsEntriesByTheirDosNamesOnly) {
+  const struct {
+    std::string part;
+    std::string chosen;
+  } cases[] = {
+      {"README.TXT", "readme.txt -> README.TXT"},
+      {"readme.txt", "readme.txt -> README.TXT"},
+      {"README~1.TXT", "Readme.TXT -> README~1.TXT"},
+      {"Readme.TXT", "readme.txt -> README.TXT"},
+      {"WELCOM~1.TXT", "welcome_message.txt -> WELCOM~1.TXT"},
+      {"welcom~1.txt", "welcome_message.txt -> WELCOM~1.TXT"},
+      {"welcome_message.txt", "(none)"},
+      {"PAGE~1.HTM", "page.html -> PAGE~1.HTM"},
+      {"page.html", "(none)"},
+      {"TWOWOR~1.TXT", "two words.txt -> TWOWOR~1.TXT"},
+      {"HIDDEN~1", ".hidden -> HIDDEN~1"},
+      {".hidden", "(none)"},
+      // Given names cut to 8.3 before the search.
+      {"LONGNAMEXYZ.TXT", "LONGNAME.TXT -> LONGNAME.TXT"},
+      {"LONGNAME.TXTX", "LONGNAME.TXT -> LONGNAME.TXT"},
+      {"WELCOM~1.TXTX", "welcome_message.txt -> WELCOM~1.TXT"},
+      {"SHORT.", "SHORT -> SHORT"},
+      {"SHORT  ", "SHORT -> SHORT"},
+      {"SHORT..", "(none)"},
+      {"SHORT.X.", "(none)"},
+      {"LONGNAME.TXT.", "(none)"},
+      {"SH ORT", "(none)"},
+      {"WELCOME_MESSAGE", "(none)"},
+      {"WELCOM~1", "(none)"},
+      // Wildcards by field on the DOS names.
+      {"WELCOM*", "(none)"},
+      {"W*E.TXT", "welcome_message.txt -> WELCOM~1.TXT"},
+      {"?????.TXT", "a+b.txt -> A+B.TXT"},
+      {"???.TXT", "a+b.txt -> A+B.TXT"},
+      {"SHORT.*", "SHORT -> SHORT"},
+      {"SHORT???", "SHORT -> SHORT"},
+      {"SHORT?.?", "SHORT -> SHORT"},
+      {"SH*RT", "SHORT -> SHORT"},
+      {"S*T", "SHORT -> SHORT"},
+      {"X.?", "x.y -> X.Y"},
+      {"X.*Z", "x.y -> X.Y"},
+      {"X.??Z", "(none)"},
+      {"X.YZ", "x.yz -> X.YZ"},
+      {"LONGNA~1", "long name folder -> LONGNA~1"},
+      {"LONGNA~1.", "long name folder -> LONGNA~1"},
+      // "y.." keeps "Y.", which no given name reaches.
+      {"Y", "(none)"},
+      {"Y.", "(none)"},
+      {"FIFO", "(none)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(choose(c.part), c.chosen) << c.part;
+}
+
+TEST_F(DosViewTest, ChoosesTheFirstDosNameInKeyOrderThatIsOfAKindAccepted) {
+  EXPECT_EQ(choose("*.*"), "a+b.txt -> A+B.TXT");
+  EXPECT_EQ(choose("*"), ".hidden -> HIDDEN~1");
+  EXPECT_EQ(choose("L*", isFolderKind), "long name folder -> LONGNA~1");
+  EXPECT_EQ(choose("LONGNA~1", filesOnly), "(none)");
+  EXPECT_EQ(choose("README*.TXT"), "readme.txt -> README.TXT");
+  EXPECT_EQ(choose("README?.TXT"), "readme.txt -> README.TXT");
+}
+
+TEST(DosView, EqualDosNamesAreTriedInListingOrder) {
+  // A kept name listed first, and a generated one equal to it.
+  const FolderIndex index(
+      entriesOf({{"WELCOM~1.TXT", EntryKind::kFolder}, {"welcome_message.txt", EntryKind::kFile}}),
+      NameView::kDos);
+  EXPECT_EQ(nameChosen(index, "WELCOM~1.TXT", filesOrFolders), "WELCOM~1.TXT");
+  EXPECT_EQ(nameChosen(index, "WELCOM~1.TXT", filesOnly), "welcome_message.txt");
+}
+
+TEST(DosView, ManyNamesEqualButForCaseEachHaveTheirOwnDosName) {
+  std::vector<FolderIndex::Entry> entries;
+  for (unsigned variant = 0; variant < 256; ++variant) {
+    std::string name = "abcdefgh";
+    for (unsigned bit = 0; bit < 8; ++bit) {
+      if ((variant >> bit & 1) != 0) name[bit] = static_cast<char>(name[bit] - 'a' + 'A');
+    }
+    entries.push_back({name, EntryKind::kFile});
+  }
+  const FolderIndex index(std::move(entries), NameView::kDos);
+  EXPECT_EQ(nameChosen(index, "ABCDEFGH", filesOnly), "abcdefgh");
+  EXPECT_EQ(nameChosen(index, "ABCDEF~1", filesOnly), "Abcdefgh");
+  EXPECT_EQ(nameChosen(index, "ABCDE~10", filesOnly), "aBcDefgh");
+  EXPECT_EQ(nameChosen(index, "ABCD~255", filesOnly), "ABCDEFGH");
+  EXPECT_EQ(nameChosen(index, "ABCDEFGH", isFolderKind), "(none)");
 }
 
 }  // namespace

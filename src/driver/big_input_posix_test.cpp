@@ -2,6 +2,7 @@
 // Each run completes; only its outcome is checked.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "driver/run_test_support.h"
@@ -10,8 +11,7 @@
 namespace zovida::harness {
 namespace {
 
-
-std::string msgAreaLine(long number) {
+std::string msgAreaLine(std::int64_t number) {
   return "MSGAREA " + std::to_string(number) + " TAG" + std::to_string(number) + " \"General\"\r\n";
 }
 
@@ -19,7 +19,7 @@ TEST(BigInput, HundredThousandDistinctAreaNumbers) {
   TemporaryFolder folder;
   folder.write("CONFIG.CTL", configCtlWithBoards({"General"}));
   std::string lines;
-  for (long number = 1; number <= 100000; ++number) lines += msgAreaLine(number);
+  for (std::int64_t number = 1; number <= 100000; ++number) lines += msgAreaLine(number);
   folder.write("zib.ctl", lines);
   const ProgramOutcome outcome = runBinary(folder.path(), {});
   EXPECT_EQ(outcome.exitCode, 0);
@@ -33,7 +33,7 @@ TEST(BigInput, TwentyThousandLinesInPairsOfEqualNumbers) {
   TemporaryFolder folder;
   folder.write("CONFIG.CTL", configCtlWithBoards({"General"}));
   std::string lines;
-  for (long line = 0; line < 20000; ++line) lines += msgAreaLine(line / 2 + 1);
+  for (std::int64_t line = 0; line < 20000; ++line) lines += msgAreaLine(line / 2 + 1);
   folder.write("zib.ctl", lines);
   const PosixFileSystem fileSystem({}, folder.path().string());
   const RunOutcome outcome = runChecker(fileSystem, "", {}, std::string(10000, 'c'));

@@ -27,13 +27,13 @@ class WindowsHeadlessBinary : public ::testing::Test {
   ProgramOutcome run(std::vector<std::string> arguments, std::vector<std::string> environment = {},
                      const std::string& keys = "") {
     arguments.insert(arguments.begin(), ZOVIDA_BINARY);
-    return runProgram(folder_.path(), ProgramRun{std::move(arguments), keys, false,
-                                                 std::move(environment)});
+    return runProgram(folder_.path(),
+                      ProgramRun{std::move(arguments), keys, false, std::move(environment)});
   }
   // The screen of a run that read the named control file, empty, to its end.
   static std::string doneScreen(const std::string& shownName) {
-    return screenOf({kBanner, kNoBoards, kNoBoardsFound, "= Reading " + shownName + "...",
-                     "Done."});
+    return screenOf(
+        {kBanner, kNoBoards, kNoBoardsFound, "= Reading " + shownName + "...", "Done."});
   }
   static std::string notFoundScreen(const std::string& typed) {
     return screenOf({kBanner, "File not found: " + typed});
@@ -44,8 +44,9 @@ class WindowsHeadlessBinary : public ::testing::Test {
 
 TEST_F(WindowsHeadlessBinary, TheCommandLineIsTheRawTextAfterTheProgramName) {
   folder_.write("my  file.ctl", "");
-  // Two blanks inside stay two: the text is never split into words and joined again.
-  const ProgramOutcome outcome = run({"  my  file.ctl"});
+  // Two blanks inside stay two: the text is never split into words and joined again. (DOS
+  // refuses blanks inside a name: the long view finds it.)
+  const ProgramOutcome outcome = run({"  my  file.ctl"}, {"ZOVIDA_LONG_NAMES=1"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.output, doneScreen("MY  FILE.CTL"));
 }
@@ -69,7 +70,8 @@ TEST_F(WindowsHeadlessBinary, DrivesAreRealOrMapped) {
   const std::string real = folder_.at("board").string() + "\\zib.ctl";  // on a real drive
   std::string shown = real;
   for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(run({real}).output, doneScreen(shown));
+  // The temporary folder's name is long: the long view finds it.
+  EXPECT_EQ(run({real}, {"ZOVIDA_LONG_NAMES=1"}).output, doneScreen(shown));
   const std::string mapped = "ZOVIDA_DRIVE_Q=" + folder_.path().string();
   EXPECT_EQ(run({"q:\\board\\zib.ctl"}, {mapped}).output, doneScreen("Q:\\BOARD\\ZIB.CTL"));
   EXPECT_EQ(run({"q:\\board\\zib.ctl"}).output, notFoundScreen("q:\\board\\zib.ctl"));
@@ -78,9 +80,13 @@ TEST_F(WindowsHeadlessBinary, DrivesAreRealOrMapped) {
 TEST_F(WindowsHeadlessBinary, NamesAreCodePage437) {
   // "CAFÉ.CTL" on the disk; É is byte 0x90 in code page 437 whichever code page the machine
   // has, and the screen shows its glyph. (Arguments here are UTF-8, as the runner takes them.)
+  // DOS refuses such a byte in a name given to it: the long view finds the file.
   std::ofstream(folder_.path() / std::filesystem::path(L"CAF\u00C9.CTL"), std::ios::binary);
-  EXPECT_EQ(run({"caf\u00C9.ctl"}).output, doneScreen("CAF\u00C9.CTL"));
-  EXPECT_EQ(run({"CAF\u00C7.CTL"}).output, notFoundScreen("CAF\u00C7.CTL"));  // Ç is not É
+  const std::vector<std::string> longNames = {"ZOVIDA_LONG_NAMES=1"};
+  EXPECT_EQ(run({"caf\u00C9.ctl"}, longNames).output, doneScreen("CAF\u00C9.CTL"));
+  EXPECT_EQ(run({"caf\u00C9.ctl"}).output, notFoundScreen("caf\u00C9.ctl"));
+  EXPECT_EQ(run({"CAF\u00C7.CTL"}, longNames).output,
+            notFoundScreen("CAF\u00C7.CTL"));  // Ç is not É
   // A character that code page 437 lacks (È) reads as "?", which asks for the usage text.
   EXPECT_NE(run({"CAF\u00C8.CTL"}).output.find("Command: ZEDORURU <zibfile.ctl>"),
             std::string::npos);

@@ -44,8 +44,16 @@ class HostileInput : public ::testing::Test {
   // Runs the checker; requires it to end by itself with showable output.
   ProgramOutcome check(std::vector<std::string> arguments, std::string keys = "",
                        bool unprivileged = false) {
+    return checkWith(std::move(arguments), {}, std::move(keys), unprivileged);
+  }
+
+  // check(), with environment settings added.
+  ProgramOutcome checkWith(std::vector<std::string> arguments, std::vector<std::string> environment,
+                           std::string keys = "", bool unprivileged = false) {
+    arguments.insert(arguments.begin(), ZOVIDA_BINARY);
     ProgramOutcome outcome =
-        runBinary(folder.path(), std::move(arguments), std::move(keys), unprivileged);
+        runProgram(folder.path(), ProgramRun{std::move(arguments), std::move(keys), unprivileged,
+                                             std::move(environment)});
     EXPECT_EQ(outcome.signal, 0) << "the checker was killed (a hang, or a crash)";
     EXPECT_TRUE(isShowableText(outcome.output)) << outcome.output;
     return outcome;
@@ -231,7 +239,8 @@ TEST_F(HostileInput, ControlCodesInTheControlFileName) {
     if (byte < ' ' || byte >= 0x7F) name += static_cast<char>(byte);
   }
   folder.write(name, "SYSOP me\r\n");
-  ProgramOutcome outcome = check({name});
+  // DOS refuses bytes of 128 and more: the long view finds the file.
+  ProgramOutcome outcome = checkWith({name}, {"ZOVIDA_LONG_NAMES=1"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_NE(outcome.finalScreen().find("\nDone.\n"), std::string::npos) << outcome.output;
 

@@ -23,7 +23,7 @@ namespace {
 
 // The message of an ending that the screen cannot show, on standard error.
 void reportOnStandardError(const zovida::RunEnded& ended) {
-  if (ended.ending == zovida::Ending::kOutputFailure) {
+  if (ended.ending == zovida::Ending::kOutputFailure && !ended.message.empty()) {
     std::fprintf(stderr, "zedoruru: %s\n", ended.message.c_str());
   }
   if (ended.ending == zovida::Ending::kOutOfMemory) {
@@ -40,14 +40,11 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
                std::vector<std::string>& fileHints) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
+  const std::unique_ptr<zovida::FileSystem> disk =
+      zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::Run run(console, fileSystem, commandLine);
-  try {
-    run.execute();
-  } catch (const zovida::RunEnded& ended) {
-    outcome = ended;
-  }
+  outcome = run.execute();
   fileHints = run.fileHintLines();
   try {
     display.runEnded(screen);

@@ -2,11 +2,9 @@
 // main_win32.cpp): the command-line text and the front end that shows the run.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "keys/keyboard.h"
-#include "screen/display.h"
+#include "screen/front_end.h"
 
 namespace zovida {
 
@@ -16,6 +14,6 @@ std::string commandLineText(int argc, char** argv);
 // Calls run with the keyboard and display of the front end that fits standard output (the full
 // screen on a terminal or console, headless snapshots otherwise) and returns its result. Ctrl+C
 // and the other signals that would end the process end the run meanwhile (EndingSignals).
-int runOnHost(const std::function<int(Keyboard&, Display&)>& run);
+int runOnHost(const FrontEndRun& run);
 
 }  // namespace zovida

@@ -2,29 +2,16 @@
 // front end when standard output is a terminal, headless snapshots otherwise.
 #include <unistd.h>
 
-#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "base/ending_signals.h"
+#include "base/locale_charset.h"
 #include "driver/main_host.h"
-#include "keys/memory_keyboard.h"
-#include "keys/stream_keyboard.h"
-#include "screen/headless.h"
+#include "screen/headless_front_end.h"
 #include "terminal/terminal_front_end.h"
 
 namespace zovida {
-namespace {
-
-int runHeadless(const std::function<int(Keyboard&, Display&)>& run) {
-  const EndingSignals endingSignals(/*pipeEnds=*/false);
-  // A terminal on standard input gives no keys, so a headless run never waits on a person.
-  MemoryKeyboard noKeys;
-  StreamKeyboard keys(STDIN_FILENO);
-  Keyboard& keyboard = ::isatty(STDIN_FILENO) ? static_cast<Keyboard&>(noKeys) : keys;
-  SnapshotDisplay display(stdout);
-  return run(keyboard, display);
-}
-
-}  // namespace
 
 // The arguments joined by single blanks, so that a name with inner blanks stays one name.
 std::string commandLineText(int argc, char** argv) {
@@ -36,9 +23,18 @@ std::string commandLineText(int argc, char** argv) {
   return text;
 }
 
-int runOnHost(const std::function<int(Keyboard&, Display&)>& run) {
-  if (::isatty(STDOUT_FILENO)) return runOnTerminal(run);
-  return runHeadless(run);
+int runOnHost(const FrontEndRun& run) {
+  const bool keysFromInput = ::isatty(STDIN_FILENO) == 0;
+  if (::isatty(STDOUT_FILENO) == 0) {
+    const EndingSignals endingSignals(/*pipeEnds=*/false);
+    return runHeadless(run, keysFromInput);
+  }
+  // SIGPIPE ends the run too: the terminal is ours.
+  const EndingSignals endingSignals(/*pipeEnds=*/true);
+  if (const std::optional<int> exitCode = runOnTerminal(run)) return *exitCode;
+  // A terminal that cannot be driven: its snapshots in the glyphs its locale can show.
+  return runHeadless(run, keysFromInput,
+                     localeIsUtf8() ? SnapshotGlyphs::kUtf8 : SnapshotGlyphs::kAscii);
 }
 
 }  // namespace zovida

@@ -2,6 +2,7 @@
 // standard output, the exit code.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -38,7 +39,7 @@ TEST_F(HeadlessBinary, SnapshotsAtEachPromptAndAtTheEnd) {
   // "abx", "c" answers the report of line 2, and standard input is then used up: line 3 stops.
   const std::string output = run({}, "abxc", exitCode);
   EXPECT_EQ(exitCode, 0);
-  const auto body = [](long line) {
+  const auto body = [](std::int64_t line) {
     return std::vector<std::string>{
         "Block error in line# " + std::to_string(line),
         "",
@@ -56,7 +57,9 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
   write("CONFIG.CTL", configCtlWithBoards({}));
   write("my file.ctl", "");
   int exitCode = -1;
-  const std::string output = run({"  my", "file.ctl"}, "", exitCode);
+  // DOS refuses a blank inside a name: the long view finds it.
+  const std::string output =
+      run({"  my", "file.ctl"}, "", exitCode, ".", {"ZOVIDA_LONG_NAMES=1"});
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(output,
             screenOf({"ZOVIDA 0.4",

@@ -2,16 +2,15 @@
 // standard output is a console, headless snapshots otherwise (a pipe or a file).
 #include <windows.h>
 
-#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "base/ending_request.h"
 #include "base/standard_streams.h"
 #include "base/wide_text.h"
 #include "driver/main_host.h"
 #include "driver/windows_command_line.h"
-#include "keys/memory_keyboard.h"
-#include "keys/stream_keyboard.h"
-#include "screen/headless.h"
+#include "screen/headless_front_end.h"
 #include "winconsole/console_front_end.h"
 
 namespace zovida {
@@ -40,28 +39,19 @@ bool isConsole(DWORD standardHandle) {
   return GetConsoleMode(GetStdHandle(standardHandle), &mode) != 0;
 }
 
-int runHeadless(const std::function<int(Keyboard&, Display&)>& run) {
-  // A console on standard input gives no keys, so a headless run never waits on a person.
-  MemoryKeyboard noKeys;
-  StreamKeyboard keys(_fileno(stdin));
-  Keyboard& keyboard = isConsole(STD_INPUT_HANDLE) ? static_cast<Keyboard&>(noKeys) : keys;
-  SnapshotDisplay display(stdout);
-  return run(keyboard, display);
-}
-
 }  // namespace
 
 std::string commandLineText(int, char**) {
-  return codePage437FromWide(textAfterProgramName(GetCommandLineW()));
+  return codePage437FromWide(commandLineTextOf(GetCommandLineW()));
 }
 
-int runOnHost(const std::function<int(Keyboard&, Display&)>& run) {
+int runOnHost(const FrontEndRun& run) {
   const ControlHandler breaks;
   if (isConsole(STD_OUTPUT_HANDLE)) {
     if (const std::optional<int> exitCode = runOnConsole(run)) return *exitCode;
   }
   // Not a console, or one that cannot be driven.
-  return runHeadless(run);
+  return runHeadless(run, !isConsole(STD_INPUT_HANDLE));
 }
 
 }  // namespace zovida

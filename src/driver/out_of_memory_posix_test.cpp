@@ -4,6 +4,7 @@
 // start under the limit, as in a sanitizer build, which reserves address space of its own.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "driver/run_test_support.h"
@@ -12,8 +13,8 @@
 namespace zovida::harness {
 namespace {
 
-constexpr long kRoomy = 100000;  // KiB: a 20 MB line fits
-constexpr long kTight = 51200;   // KiB: a 60 MB line cannot
+constexpr std::int64_t kRoomy = 100000;  // KiB: a 20 MB line fits
+constexpr std::int64_t kTight = 51200;   // KiB: a 60 MB line cannot
 
 struct Limited {
   int exitCode = -1;
@@ -32,7 +33,7 @@ class OutOfMemory : public ::testing::Test {
   }
 
   // program on file, standard input empty, with at most limit KiB of address space.
-  Limited run(const std::string& program, const std::string& file, long limit) {
+  Limited run(const std::string& program, const std::string& file, std::int64_t limit) {
     Limited outcome;
     outcome.output = commandOutput(
         "cd " + shellQuoted(folder_.path().string()) + " && (ulimit -v " + std::to_string(limit) +

@@ -2,6 +2,7 @@
 // on row 23, the clean-up after Continue and the summary at the end.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -228,7 +229,8 @@ TEST(ScreenReport, KeyTypedAheadAnswersThePrompt) {
 
 enum class Block { kRestrict, kEndRestrict };
 
-std::vector<std::string> blockReportBody(long lineNumber, const std::string& echo, Block block) {
+std::vector<std::string> blockReportBody(std::int64_t lineNumber, const std::string& echo,
+                                         Block block) {
   std::vector<std::string> body = {"Block error in line# " + std::to_string(lineNumber), "", echo,
                                    ""};
   if (block == Block::kRestrict) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "driver/run_test_support.h"
 #include "files/files_test_support.h"
 
@@ -158,6 +156,15 @@ TEST(LineLoop, CounterMovesToTheNextRowWhenItDoesNotFit) {
                       "= Reading " + std::string(66, 'A') + "...", " 2", "Done."}));
 }
 
+// A first word close to a keyword is the lint's warning only: the door says nothing of it.
+TEST(LineLoop, AMisspeltKeywordShowsNothing) {
+  const RunOutcome outcome =
+      runChecker(boardFolder("MSGARAE 4 GENERAL \"General\"\r\nTMPDIR X\r\n"));
+  EXPECT_EQ(outcome.snapshots.size(), 1u);
+  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
+                                             "= Reading ZIB.CTL... 2", "Done."}));
+}
+
 TEST(EscapePoll, EscBetweenLinesAborts) {
   // The two records of CONFIG.CTL swallow "a" and "b", line 1 swallows "x", line 2 sees ESC.
   const auto outcome = runChecker(boardFolder("A\r\nB\r\nC\r\n"), "", "abx\x1b");
@@ -261,16 +268,10 @@ TEST(CtrlBreak, EndsTheRunWithoutAMessage) {
   const MemoryFileSystem folder = boardFolder("A\r\n");
   zovida::Run run(console, folder, "");
   requestBreak();
-  std::optional<RunEnded> ending;
-  try {
-    run.execute();
-  } catch (const RunEnded& ended) {
-    ending = ended;
-  }
+  const RunEnded ending = run.execute();
   clearEndingRequest();
-  ASSERT_TRUE(ending);
-  EXPECT_EQ(ending->ending, Ending::kBreak);
-  EXPECT_EQ(checkerExitCode(*ending), 0);
+  EXPECT_EQ(ending.ending, Ending::kBreak);
+  EXPECT_EQ(checkerExitCode(ending), 0);
   EXPECT_EQ(snapshotText(screen), screenOf({}));
 }
 

@@ -1,5 +1,7 @@
 #include "driver/windows_command_line.h"
 
+#include <algorithm>
+
 namespace zovida {
 
 std::wstring_view textAfterProgramName(std::wstring_view commandLine) {
@@ -13,6 +15,12 @@ std::wstring_view textAfterProgramName(std::wstring_view commandLine) {
   }
   const std::size_t rest = commandLine.find_first_not_of(L" \t", end);
   return rest == std::wstring_view::npos ? std::wstring_view() : commandLine.substr(rest);
+}
+
+std::wstring commandLineTextOf(std::wstring_view commandLine) {
+  std::wstring text(textAfterProgramName(commandLine));
+  std::erase(text, L'"');
+  return text;
 }
 
 }  // namespace zovida

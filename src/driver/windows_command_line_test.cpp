@@ -28,5 +28,24 @@ TEST(WindowsCommandLine, TheTextAfterTheProgramNameAndItsBlanks) {
   }
 }
 
+TEST(WindowsCommandLine, TheCheckersTextHasNoDoubleQuotes) {
+  struct Case {
+    std::wstring_view commandLine;
+    std::wstring_view text;
+  };
+  for (const Case& c : {
+           Case{L"zedoruru \"zib.ctl\"", L"zib.ctl"},
+           Case{L"zedoruru \"my board.ctl\"", L"my board.ctl"},
+           Case{L"zedoruru \"my board.ctl\" ", L"my board.ctl "},  // cmd's blank before ">"
+           Case{L"zedoruru C:\\\"a b\"\\zib.ctl", L"C:\\a b\\zib.ctl"},
+           Case{L"zedoruru \"unclosed.ctl", L"unclosed.ctl"},
+           Case{L"zedoruru \"\"", L""},  // nothing named: the usage text
+           Case{L"\"C:\\a b\\zedoruru.exe\" \"x.ctl\"", L"x.ctl"},
+           Case{L"zedoruru plain.ctl", L"plain.ctl"},
+       }) {
+    EXPECT_EQ(commandLineTextOf(c.commandLine), c.text) << std::wstring(c.commandLine).size();
+  }
+}
+
 }  // namespace
 }  // namespace zovida

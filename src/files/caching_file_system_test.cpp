@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -111,15 +112,15 @@ class PlainCache {
 
  private:
   struct Use {
-    long uses;
-    long lastUse;
+    std::int64_t uses;
+    std::int64_t lastUse;
     std::size_t bytes;
   };
   const FileSystem& files_;
   std::size_t capacity_;
   std::size_t byteCapacity_;
   std::map<std::string, Use> held_;
-  long clock_ = 0;
+  std::int64_t clock_ = 0;
   std::size_t bytes_ = 0;
 };
 

@@ -18,7 +18,7 @@
 namespace zovida {
 namespace {
 
-constexpr std::string_view kAnyEntryPattern = "*";
+constexpr std::string_view kAnyEntryPattern = "*.*";
 
 std::string joinPath(std::string folder, std::string_view name) {
   if (folder.empty() || folder.back() != '/') folder += '/';
@@ -81,7 +81,7 @@ EntryKind kindOfEntry(unsigned char type) {
 
 // Every entry of folder, or nothing when it cannot be read to its end. Throws ReadError when
 // descriptors or memory run short: that says nothing about the folder.
-std::optional<FolderIndex> listFolder(const std::string& folder) {
+std::optional<FolderIndex> listFolder(const std::string& folder, NameView view) {
   DIR* const directory = ::opendir(folder.c_str());
   if (directory == nullptr) {
     throwIfResourceShortage();
@@ -97,22 +97,23 @@ std::optional<FolderIndex> listFolder(const std::string& folder) {
     throwIfResourceShortage();
     return std::nullopt;
   }
-  return FolderIndex(std::move(entries));
+  return FolderIndex(std::move(entries), view);
 }
 
 }  // namespace
 
-std::optional<std::string> PosixFileSystem::chooseEntry(const std::string& folder,
-                                                        std::string_view pattern,
-                                                        FolderIndex::Accepts accepts) const {
-  const FolderIndex* const index = listings_.find(folder, listFolder);
+std::optional<FolderIndex::Chosen> PosixFileSystem::chooseEntry(
+    const std::string& folder, std::string_view pattern, FolderIndex::Accepts accepts) const {
+  const FolderIndex* const index =
+      listings_.find(folder, [this](const std::string& path) { return listFolder(path, view_); });
   if (index == nullptr) return std::nullopt;
   return index->choose(pattern, accepts,
                        [&](const std::string& name) { return kindAt(joinPath(folder, name)); });
 }
 
 PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
-                                 const std::string& currentFolder) {
+                                 const std::string& currentFolder, NameView view)
+    : view_(view) {
   for (const auto& [letter, folder] : driveFolders) {
     const unsigned char drive = upperCaseByte(static_cast<unsigned char>(letter));
     if (drive >= 'A' && drive <= 'Z' && !folder.empty()) {
@@ -135,7 +136,7 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
   }
 }
 
-PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath) {
+PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath, NameView view) {
   DriveFolders drives = underneath;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string variable = std::string("ZOVIDA_DRIVE_") + letter;
@@ -143,15 +144,18 @@ PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath)
   }
   std::error_code error;
   const auto current = std::filesystem::current_path(error);
-  return PosixFileSystem(drives, error ? std::string() : current.string());
+  return PosixFileSystem(drives, error ? std::string() : current.string(), view);
 }
 
 SearchResult PosixFileSystem::search(std::string_view name, LookupKind kind) const {
   const DosName dosName = parseDosName(name);
   if (dosName.entry.empty() && !dosName.anyEntry) return {};
 
-  const auto findFolder = [this](const std::string& folder, std::string_view part) {
-    return chooseEntry(folder, part, isFolder);
+  const auto findFolder = [this](const std::string& folder,
+                                 std::string_view part) -> std::optional<std::string> {
+    auto chosen = chooseEntry(folder, part, isFolder);
+    if (!chosen) return std::nullopt;
+    return std::move(chosen->name);
   };
   const auto drive = static_cast<std::size_t>(dosName.drive == 0 ? 0 : dosName.drive - 'A');
   Place place = Place::startOf(dosName, driveFolders_[drive], driveCurrentBelow_[drive],
@@ -169,10 +173,10 @@ SearchResult PosixFileSystem::search(std::string_view name, LookupKind kind) con
   const std::string folder = place.path();
   const std::string_view pattern = dosName.anyEntry ? kAnyEntryPattern : dosName.entry;
   const auto accepts = kind == LookupKind::kOrdinaryFilesOnly ? isRegularFile : isFileOrFolder;
-  auto stored = chooseEntry(folder, pattern, accepts);
-  if (!stored) return {};
-  std::string path = joinPath(folder, *stored);
-  return SearchResult{true, std::move(*stored), std::move(path)};
+  auto chosen = chooseEntry(folder, pattern, accepts);
+  if (!chosen) return {};
+  std::string path = joinPath(folder, chosen->name);
+  return SearchResult{true, std::move(chosen->dosName), std::move(path)};
 }
 
 std::unique_ptr<ByteStream> PosixFileSystem::open(const std::string& path) const {

@@ -93,17 +93,25 @@ class PosixFileSystemTest : public ::testing::Test {
     tree.link("sub", "c/BBS/linkdir");
     tree.file("d/x.txt");
     tree.file("outside/here.txt");
+    tree.file("c/BBS/page.html");
+    tree.folder("c/BBS/long name folder");
+    tree.file("c/BBS/long name folder/welcome_message.txt");
   }
 
-  PosixFileSystem fileSystemIn(const std::string& currentFolder) const {
+  // The long view by default: the tree's root has a long name of its own.
+  PosixFileSystem fileSystemIn(const std::string& currentFolder,
+                               NameView view = NameView::kLong) const {
     return PosixFileSystem({{'C', tree.at("c")}, {'d', tree.at("d")}, {'B', tree.at("c/BBS/sub")}},
-                           tree.at(currentFolder));
+                           tree.at(currentFolder), view);
   }
+
+  struct SearchCase;
+  void expectSearch(const SearchCase& c, NameView view) const;
 
   Tree tree;
 };
 
-struct SearchCase {
+struct PosixFileSystemTest::SearchCase {
   std::string currentFolder;  // below the tree's root
   std::string name;           // "{root}" stands for the tree's root
   LookupKind kind;
@@ -111,6 +119,18 @@ struct SearchCase {
   std::string path;        // below the tree's root
 };
 
+void PosixFileSystemTest::expectSearch(const SearchCase& c, NameView view) const {
+  std::string name = c.name;
+  if (const auto at = name.find("{root}"); at != std::string::npos) name.replace(at, 6, tree.root());
+  SCOPED_TRACE("in " + c.currentFolder + ": " + name +
+               (c.kind == kFiles ? " (files)" : " (directories included)"));
+  const SearchResult result = fileSystemIn(c.currentFolder, view).search(name, c.kind);
+  EXPECT_EQ(result.found, !c.storedName.empty());
+  EXPECT_EQ(result.storedName, c.storedName);
+  EXPECT_EQ(result.path, c.storedName.empty() ? "" : tree.at(c.path));
+}
+
+// The long view: the host's names whole, as today's DOS hosts with long names see them.
 TEST_F(PosixFileSystemTest, SearchesLikeDos) {
   const std::string board = "c/BBS";
   const SearchCase cases[] = {
@@ -222,21 +242,47 @@ TEST_F(PosixFileSystemTest, SearchesLikeDos) {
       {board, std::string(300, 'a'), kAll, "", ""},
       {board, std::string("zib\0ctl", 7), kAll, "", ""},
   };
-  for (const SearchCase& c : cases) {
-    std::string name = c.name;
-    if (const auto at = name.find("{root}"); at != std::string::npos)
-      name.replace(at, 6, tree.root());
-    SCOPED_TRACE("in " + c.currentFolder + ": " + name +
-                 (c.kind == kFiles ? " (files)" : " (directories included)"));
-    const SearchResult result = fileSystemIn(c.currentFolder).search(name, c.kind);
-    EXPECT_EQ(result.found, !c.storedName.empty());
-    EXPECT_EQ(result.storedName, c.storedName);
-    EXPECT_EQ(result.path, c.storedName.empty() ? "" : tree.at(c.path));
-  }
+  for (const SearchCase& c : cases) expectSearch(c, NameView::kLong);
+}
+
+// The DOS view: DOS names only, names given cut to 8.3, wildcards by field.
+TEST_F(PosixFileSystemTest, SearchesTheDosView) {
+  const std::string board = "c/BBS";
+  const std::string folder = "c/BBS/long name folder";
+  const SearchCase cases[] = {
+      {board, "NEWS.TXT", kFiles, "NEWS.TXT", "c/BBS/NEWS.TXT"},
+      {board, "news.txt  ", kFiles, "NEWS.TXT", "c/BBS/NEWS.TXT"},
+      {board, "NEWS.TXTX", kFiles, "NEWS.TXT", "c/BBS/NEWS.TXT"},
+      {board, "NEWS.", kFiles, "", ""},
+      {board, "NEWS.TXT.", kFiles, "", ""},
+      {board, "NE WS.TXT", kFiles, "", ""},
+      {board, "page.html", kFiles, "", ""},
+      {board, "PAGE~1.HTM", kFiles, "PAGE~1.HTM", "c/BBS/page.html"},
+      {board, "p*.htm", kFiles, "PAGE~1.HTM", "c/BBS/page.html"},
+      {board, "p*", kFiles, "", ""},
+      {board, "..\\README", kFiles, "README", "c/readme"},
+      {board, "C:\\HIDDEN~1", kFiles, "HIDDEN~1", "c/.hidden"},
+      {board, "C:\\.hidden", kFiles, "", ""},
+      {board, "Dots\\*", kAll, "ONLY~1", "c/BBS/Dots/.only"},
+      {board, "LONGNA~1\\WELCOM~1.TXT", kFiles, "WELCOM~1.TXT", folder + "/welcome_message.txt"},
+      {board, "c:\\bbs\\longna~1.\\w*e.txt", kFiles, "WELCOM~1.TXT",
+       folder + "/welcome_message.txt"},
+      {board, "LONGNA~1\\welcome_message.txt", kFiles, "", ""},
+      {board, "long name folder\\WELCOM~1.TXT", kFiles, "", ""},
+      {board, "LONGNA*\\WELCOM~1.TXT", kFiles, "", ""},
+      {board, "LONGNA~1\\", kFiles, "WELCOM~1.TXT", folder + "/welcome_message.txt"},
+      {board, "\x8E" "BC.TXT", kFiles, "", ""},
+      {board, "?BC.TXT", kFiles, "\x84" "BC.TXT", "c/BBS/\x84" "bc.txt"},
+      {board, "c:\\bbs\\", kAll, "CONFIG.CTL", "c/BBS/config.ctl"},
+      {board, "fifo", kAll, "", ""},
+      {board, "linkdir\\deep.txt", kFiles, "DEEP.TXT", "c/BBS/linkdir/deep.txt"},
+      {board, "sub\\..\\.\\CONFIG.CTL", kFiles, "CONFIG.CTL", "c/BBS/config.ctl"},
+  };
+  for (const SearchCase& c : cases) expectSearch(c, NameView::kDos);
 }
 
 TEST_F(PosixFileSystemTest, ReadsTheFileTheSearchResolved) {
-  const PosixFileSystem fileSystem = fileSystemIn("c/BBS");
+  const PosixFileSystem fileSystem = fileSystemIn("c/BBS", NameView::kLong);
   const SearchResult result = fileSystem.search("C:\\Bbs\\ZIB.CTL", kFiles);
   ASSERT_TRUE(result.found);
   const auto stream = fileSystem.open(result.path);

@@ -17,7 +17,7 @@
 namespace zovida {
 namespace {
 
-constexpr std::string_view kAnyEntryPattern = "*";
+constexpr std::string_view kAnyEntryPattern = "*.*";
 // Hidden and system entries are the host's own business, as dot-names are on POSIX hosts.
 constexpr DWORD kNeverMatches = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
@@ -105,7 +105,7 @@ bool forEachEntry(const std::wstring& folder, std::wstring_view pattern, Take ta
 }
 
 // Every entry of folder (a UTF-8 path) but the hidden and system ones, by code-page-437 name.
-std::optional<FolderIndex> listFolder(const std::string& folder) {
+std::optional<FolderIndex> listFolder(const std::string& folder, NameView view) {
   std::vector<FolderIndex::Entry> entries;
   const bool listed = forEachEntry(wideFromUtf8(folder), L"*", [&](std::wstring_view name,
                                                                    DWORD attributes) {
@@ -114,7 +114,7 @@ std::optional<FolderIndex> listFolder(const std::string& folder) {
     }
   });
   if (!listed) return std::nullopt;
-  return FolderIndex(std::move(entries));
+  return FolderIndex(std::move(entries), view);
 }
 
 // The name as stored of the entry of folder whose code-page-437 name is name. Windows allows no
@@ -131,16 +131,17 @@ std::wstring storedName(const std::wstring& folder, const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> Win32FileSystem::chooseEntry(const std::wstring& folder,
-                                                        std::string_view pattern,
-                                                        FolderIndex::Accepts accepts) const {
-  const FolderIndex* const index = listings_.find(utf8FromWide(folder), listFolder);
+std::optional<FolderIndex::Chosen> Win32FileSystem::chooseEntry(
+    const std::wstring& folder, std::string_view pattern, FolderIndex::Accepts accepts) const {
+  const FolderIndex* const index = listings_.find(
+      utf8FromWide(folder), [this](const std::string& path) { return listFolder(path, view_); });
   if (index == nullptr) return std::nullopt;
   return index->choose(pattern, accepts, neverAsked);
 }
 
 Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
-                                 const std::wstring& currentFolder) {
+                                 const std::wstring& currentFolder, NameView view)
+    : view_(view) {
   for (const auto& [letter, folder] : driveFolders) {
     const unsigned char drive = upperCaseByte(static_cast<unsigned char>(letter));
     if (drive >= 'A' && drive <= 'Z' && !folder.empty()) {
@@ -162,7 +163,7 @@ Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
   }
 }
 
-Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath) {
+Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath, NameView view) {
   DriveFolders drives = underneath;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::wstring variable = L"ZOVIDA_DRIVE_" + std::wstring(1, static_cast<wchar_t>(letter));
@@ -172,7 +173,7 @@ Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath)
   std::wstring current(size, L'\0');
   const DWORD length = size == 0 ? 0 : GetCurrentDirectoryW(size, current.data());
   current.resize(length < size ? length : 0);
-  return Win32FileSystem(drives, current);
+  return Win32FileSystem(drives, current, view);
 }
 
 std::wstring Win32FileSystem::driveRoot(char drive) const {
@@ -197,7 +198,7 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
                                  std::string_view part) -> std::optional<std::wstring> {
     const auto chosen = chooseEntry(folder, part, isFolder);
     if (!chosen) return std::nullopt;
-    return storedName(folder, *chosen);
+    return storedName(folder, chosen->name);
   };
   const auto drive = static_cast<std::size_t>(dosName.drive == 0 ? 0 : dosName.drive - 'A');
   const std::wstring root = dosName.drive == 0 ? std::wstring() : driveRoot(dosName.drive);
@@ -222,8 +223,8 @@ SearchResult Win32FileSystem::searchOrThrow(std::string_view name, LookupKind ki
   const auto accepts = kind == LookupKind::kOrdinaryFilesOnly ? isFile : isFileOrFolder;
   auto chosen = chooseEntry(folder, pattern, accepts);
   if (!chosen) return {};
-  std::string path = utf8FromWide(joinPath(folder, storedName(folder, *chosen)));
-  return SearchResult{true, std::move(*chosen), std::move(path)};
+  std::string path = utf8FromWide(joinPath(folder, storedName(folder, chosen->name)));
+  return SearchResult{true, std::move(chosen->dosName), std::move(path)};
 }
 
 std::unique_ptr<ByteStream> Win32FileSystem::open(const std::string& path) const {

@@ -10,10 +10,9 @@
 // current folder when it lies on that drive (or in its mapped folder), else the drive's root,
 // as on POSIX hosts (the per-drive current folders that a command prompt keeps for other
 // drives are not used). Every part is found in a listing of its folder (FindFirstFileExW,
-// each folder listed once per run) by the entries' names as code-page-437 bytes, with the
-// shared rules of FolderIndex: an exact match first, else the first match in byte order.
-// "." and ".." resolve by name and never climb above the root. Hidden and system entries never
-// match, as names beginning with "." never match on POSIX hosts (nor do such names here). A
+// each folder listed once per run) by the entries' names as code-page-437 bytes, in the view
+// given, with the shared rules of FolderIndex. "." and ".." resolve by name and never climb
+// above the root. Hidden and system entries never match. A
 // character of an entry's name that code page 437 lacks reads as "?"; the entry still opens by
 // its real name. Every failure is no match; search() never throws.
 #pragma once
@@ -35,11 +34,13 @@ class Win32FileSystem : public FileSystem {
   using DriveFolders = std::map<char, std::wstring>;  // drive letter (either case) -> folder
 
   // currentFolder: a full path; when empty, names without a drive match nothing.
-  Win32FileSystem(const DriveFolders& driveFolders, const std::wstring& currentFolder);
+  Win32FileSystem(const DriveFolders& driveFolders, const std::wstring& currentFolder,
+                  NameView view = NameView::kDos);
 
   // The drives mapped by the environment variables and the process's current folder. A drive
   // whose variable is not set keeps its folder from underneath, if it has one there.
-  static Win32FileSystem fromEnvironment(const DriveFolders& underneath = {});
+  static Win32FileSystem fromEnvironment(const DriveFolders& underneath = {},
+                                         NameView view = NameView::kDos);
 
   SearchResult search(std::string_view name, LookupKind kind) const override;
   std::unique_ptr<ByteStream> open(const std::string& path) const override;
@@ -48,10 +49,11 @@ class Win32FileSystem : public FileSystem {
   using Place = DosPlace<std::wstring, L'\\'>;
   SearchResult searchOrThrow(std::string_view name, LookupKind kind) const;
   std::wstring driveRoot(char drive) const;
-  // The code-page-437 name of the entry of folder that pattern chooses (FolderIndex's rules).
-  std::optional<std::string> chooseEntry(const std::wstring& folder, std::string_view pattern,
+  // The entry of folder that pattern chooses (FolderIndex's rules), by code-page-437 names.
+  std::optional<FolderIndex::Chosen> chooseEntry(const std::wstring& folder, std::string_view pattern,
                                          FolderIndex::Accepts accepts) const;
 
+  NameView view_;
   std::array<std::wstring, 26> driveFolders_;   // full paths; empty where the real drive is used
   std::wstring currentRoot_;                    // the current drive's root; empty when unknown
   std::vector<std::wstring> currentBelowRoot_;  // the current folder's names below that root

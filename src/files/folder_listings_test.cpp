@@ -10,7 +10,7 @@ namespace {
 
 // A listing of one entry with a name of the given size.
 FolderIndex listingOf(std::size_t nameBytes) {
-  return FolderIndex({{std::string(nameBytes, 'x'), EntryKind::kFile}});
+  return FolderIndex({{std::string(nameBytes, 'x'), EntryKind::kFile}}, NameView::kLong);
 }
 
 TEST(FolderListings, ListsEachFolderOnce) {

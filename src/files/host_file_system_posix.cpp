@@ -3,8 +3,9 @@
 
 namespace zovida {
 
-std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath) {
-  return std::make_unique<PosixFileSystem>(PosixFileSystem::fromEnvironment(underneath));
+std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath,
+                                           NameView view) {
+  return std::make_unique<PosixFileSystem>(PosixFileSystem::fromEnvironment(underneath, view));
 }
 
 }  // namespace zovida

@@ -20,9 +20,21 @@ double versionOf(unsigned char major, unsigned char minor) {
   return std::strtod(text.c_str(), nullptr);
 }
 
+// Reads count bytes into bytes (replacing its contents); fewer only where the file ends.
+void readBytes(ByteStream& file, std::size_t count, std::string& bytes) {
+  bytes.resize(count);
+  std::size_t filled = 0;
+  while (filled < count) {
+    const std::size_t got = file.read(bytes.data() + filled, count - filled);
+    if (got == 0) break;
+    filled += got;
+  }
+  bytes.resize(filled);
+}
+
 }  // namespace
 
-BoardListReading readHostBoardList(ConfigByteReader& file,
+BoardListReading readHostBoardList(ByteStream& file,
                                    const std::function<bool()>& escapePressed) {
   BoardListReading reading;
   HostBoardList& list = reading.boards;
@@ -30,12 +42,12 @@ BoardListReading readHostBoardList(ConfigByteReader& file,
   std::string header;
   std::string data;
   while (true) {
-    file.read(kHeaderSize, header);
+    readBytes(file, kHeaderSize, header);
     if (header.size() < kHeaderSize) return reading;  // the end marker, or no marker
     const auto type = static_cast<unsigned char>(header[0]);
     const std::size_t length =
         static_cast<unsigned char>(header[1]) + 256u * static_cast<unsigned char>(header[2]);
-    file.read(length, data);
+    readBytes(file, length, data);
     if (data.size() < length) return reading;
     if (type == kVersionRecord && length > 0) {
       list.version = versionOf(static_cast<unsigned char>(data.front()),

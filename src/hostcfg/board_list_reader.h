@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "hostcfg/config_bytes.h"
+#include "files/byte_stream.h"
 #include "hostcfg/host_board_list.h"
 
 namespace zovida {
@@ -21,8 +21,9 @@ struct BoardListReading {
 };
 
 // Reads the records of file. escapePressed is asked after every record read, except one whose
-// version stops the reading; when it answers true the reading ends there.
-BoardListReading readHostBoardList(ConfigByteReader& file,
+// version stops the reading; when it answers true the reading ends there. A read that fails
+// throws ReadError.
+BoardListReading readHostBoardList(ByteStream& file,
                                    const std::function<bool()>& escapePressed);
 
 }  // namespace zovida

@@ -1,11 +1,11 @@
 // Test support for the host board list: CONFIG.CTL images built record by record or from board
-// names, and a reading of such an image.
+// names, a reading of such an image, and an in-memory folder with one beside a control file.
 #pragma once
 
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/memory_file_system.h"
 #include "hostcfg/board_list_reader.h"
@@ -37,9 +37,25 @@ inline std::string configCtlWithBoards(std::initializer_list<std::string_view> b
 // Reads bytes as CONFIG.CTL; ESC is pressed at the poll after record number escapeAfter (0:
 // never).
 inline BoardListReading readBoardList(std::string bytes, int escapeAfter = 0) {
-  ConfigByteReader file(std::make_unique<MemoryByteStream>(std::move(bytes)));
+  MemoryByteStream file(std::move(bytes));
   int polls = 0;
   return readHostBoardList(file, [&] { return ++polls == escapeAfter; });
+}
+
+// A folder with a CONFIG.CTL of the given boards and a zib.ctl of the given bytes.
+inline MemoryFileSystem boardFolder(std::string_view controlFile,
+                                    std::initializer_list<std::string_view> boards = {"General"}) {
+  MemoryFileSystem folder;
+  folder.addFile("CONFIG.CTL", configCtlWithBoards(boards));
+  folder.addFile("zib.ctl", std::string(controlFile));
+  return folder;
+}
+
+// Joins lines into a control file, each ended by CR LF.
+inline std::string controlFileOf(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
 }
 
 }  // namespace zovida::harness

@@ -5,6 +5,7 @@
 // byte of a line reaches the output raw.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +16,15 @@ enum class Severity { kError, kWarning };
 
 struct Diagnostic {
   Severity severity = Severity::kError;
-  long line = 0;
-  long column = 1;           // 1-based, in the raw line
+  std::int64_t line = 0;
+  std::int64_t column = 1;   // 1-based, in the raw line
   std::string_view kind;     // a fixed name such as "board-not-found"
   std::string message;       // one line, built from the system's report texts
   std::string_view rawLine;  // the line concerned, TABs already turned into blanks
   // A repeated area number: the first earlier lines that held it (at most kNamedEarlierLines)
   // and how many there are in all. One diagnostic per line, so the output stays linear.
-  std::vector<long> earlierLines;
-  long earlierLineCount = 0;
+  std::vector<std::int64_t> earlierLines;
+  std::int64_t earlierLineCount = 0;
   // A board name nearly right: the host's name it most likely meant, and why ("letter-case",
   // "spelling" or "utf-8"); both empty otherwise.
   std::string suggestion;

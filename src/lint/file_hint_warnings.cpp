@@ -1,13 +1,14 @@
 #include "lint/file_hint_warnings.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace zovida {
 namespace {
 
-Diagnostic warningAt(long line, std::string_view rawLine, long column, std::string_view kind,
-                     std::string message) {
+Diagnostic warningAt(std::int64_t line, std::string_view rawLine, std::int64_t column,
+                     std::string_view kind, std::string message) {
   Diagnostic diagnostic;
   diagnostic.severity = Severity::kWarning;
   diagnostic.line = line;

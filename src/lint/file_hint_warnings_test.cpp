@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"
 

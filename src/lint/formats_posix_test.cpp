@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <cstdint>
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -202,14 +203,14 @@ TEST(JsonFormat, WritesWhatTheLibraryWrites) {
   std::deque<std::string> rawLines;
   for (int i = 0; i < 500; ++i) {
     Diagnostic diagnostic = kinds[random() % kinds.size()];
-    diagnostic.line = static_cast<long>(random()) * (random() % 3 == 0 ? 1000000L : 1L);
-    diagnostic.column = static_cast<long>(random() % 200) - 1;
+    diagnostic.line = static_cast<std::int64_t>(random()) * (random() % 3 == 0 ? 1000000 : 1);
+    diagnostic.column = static_cast<std::int64_t>(random() % 200) - 1;
     diagnostic.message = text();
     diagnostic.rawLine = rawLines.emplace_back(text());  // a view: its text must stay
     diagnostic.earlierLines.resize(random() % 3 == 0 ? random() % (kNamedEarlierLines + 1) : 0);
-    for (long& line : diagnostic.earlierLines) line = static_cast<long>(random());
+    for (std::int64_t& line : diagnostic.earlierLines) line = static_cast<std::int64_t>(random());
     diagnostic.earlierLineCount =
-        static_cast<long>(diagnostic.earlierLines.size() + (random() % 2) * random() % 100);
+        static_cast<std::int64_t>(diagnostic.earlierLines.size() + (random() % 2) * random() % 100);
     // Runs of diagnostics of one file, as a lint run gives them.
     const LintedFile file{names[random() % std::size(names)], names[random() % std::size(names)]};
     for (std::size_t n = random() % 4 + 1; n > 0; --n) diagnostics.emplace_back(file, diagnostic);

@@ -1,6 +1,7 @@
 #include "lint/keyword_suggestion.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ std::optional<std::string_view> keywordCloseTo(std::string_view word) {
   return nearest;
 }
 
-std::optional<Diagnostic> misspeltKeyword(long lineNumber, std::string_view rawLine,
+std::optional<Diagnostic> misspeltKeyword(std::int64_t lineNumber, std::string_view rawLine,
                                           std::string_view normalizedLine) {
   const auto keyword = keywordCloseTo(firstWord(normalizedLine));
   if (!keyword) return std::nullopt;
@@ -69,7 +70,7 @@ std::optional<Diagnostic> misspeltKeyword(long lineNumber, std::string_view rawL
   Diagnostic diagnostic;
   diagnostic.severity = Severity::kWarning;
   diagnostic.line = lineNumber;
-  diagnostic.column = static_cast<long>(start) + 1;
+  diagnostic.column = static_cast<std::int64_t>(start) + 1;
   diagnostic.kind = kUnknownKeywordKind;
   diagnostic.message =
       "unknown keyword \"" + std::string(word) + "\"; did you mean " + std::string(*keyword) + "?";

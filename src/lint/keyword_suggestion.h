@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -26,7 +27,7 @@ std::optional<std::string_view> keywordCloseTo(std::string_view word);
 
 // The warning for a line that no keyword test matched, when its first word is close to a
 // keyword; column and word as they stand in the raw line.
-std::optional<Diagnostic> misspeltKeyword(long lineNumber, std::string_view rawLine,
+std::optional<Diagnostic> misspeltKeyword(std::int64_t lineNumber, std::string_view rawLine,
                                           std::string_view normalizedLine);
 
 }  // namespace zovida

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "run/keyword_table.h"
-#include "driver/run_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 #include "lint/lint_file.h"
 #include "lint/lint_test_support.h"
 
@@ -66,7 +67,7 @@ bool matchesAKeywordTest(std::string_view line) {
 TEST(KeywordSuggestion, EveryKeywordWithOneSlip) {
   std::string controlFile;
   std::vector<std::string> expected;
-  long line = 0;
+  std::int64_t line = 0;
   const auto add = [&](const std::string& word, std::string_view keyword) {
     controlFile += word + " X\r\n";
     ++line;
@@ -133,14 +134,6 @@ TEST(KeywordSuggestion, NearAndFarWords) {
                           : std::vector<std::string>{"1:" + std::string(c.warning)};
     EXPECT_EQ(keywordWarnings(c.line + "\r\n"), expected) << c.line;
   }
-}
-
-TEST(KeywordSuggestion, TheInteractiveCheckerShowsNothing) {
-  const RunOutcome outcome =
-      runChecker(boardFolder("MSGARAE 4 GENERAL \"General\"\r\nTMPDIR X\r\n"));
-  EXPECT_EQ(outcome.snapshots.size(), 1u);
-  EXPECT_EQ(outcome.finalScreen(), screenOf({kBanner, kVersionLine, " 1 message areas found.",
-                                             "= Reading ZIB.CTL... 2", "Done."}));
 }
 
 }  // namespace

@@ -1,47 +1,34 @@
 #include "lint/lint_file.h"
 
-#include <new>
+#include <cstdint>
 
-#include "base/run_ended.h"
 #include "base/text.h"
-#include "checks/check_context.h"
-#include "checks/restrict.h"
-#include "run/line_loop.h"
-#include "run/out_of_memory.h"
-#include "run/start_up.h"
-#include "run/control_file_reader.h"
 #include "lint/file_hint_warnings.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
+#include "run/start_up.h"
 #include "screen/glyphs.h"
 
 namespace zovida {
 namespace {
 
-// What the lint makes of each way a run can end; the message is for standard error.
-LintResult resultOf(const RunEnded& ended, const std::string& shownPath, long found) {
-  switch (ended.ending) {
+// What the lint makes of each way its run can end (with no keys, no ESC is ever pressed); the
+// message is for standard error.
+LintResult resultOf(const CheckOutcome& checked, const std::string& shownPath, std::int64_t found) {
+  switch (checked.ending) {
     case Ending::kNoConfigCtl:
     case Ending::kConfigCtlUnreadable:
-      return {LintStatus::kNoHostConfig, toUtf8(ended.message)};
+      return {LintStatus::kNoHostConfig,
+              toUtf8(hostConfigProblem(checked.ending, checked.cause))};
     case Ending::kCannotOpen:
       return {LintStatus::kUnreadable, shownPath + ": cannot be opened as one file"};
-    case Ending::kOutputFailure:
-      return {LintStatus::kOutputFailure, ended.message};
     case Ending::kControlFileUnreadable:
+      return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + checked.cause + ")"};
     case Ending::kOutOfMemory:
-    case Ending::kUsage:
-    case Ending::kFileNotFound:
-    case Ending::kSignal:
-      return {LintStatus::kUnreadable, toUtf8(ended.message)};
-    case Ending::kDone:
-    case Ending::kConfigCtlAborted:
-    case Ending::kAborted:
-    case Ending::kStopped:
-    case Ending::kBreak:
-      break;
+      return {LintStatus::kUnreadable, checked.cause};
+    default:
+      return {found > 0 ? LintStatus::kFound : LintStatus::kClean, {}};
   }
-  return {found > 0 ? LintStatus::kFound : LintStatus::kClean, {}};
 }
 
 // Why name cannot be checked, or nothing when the run may start. The run would show its usage
@@ -56,6 +43,19 @@ std::string refusal(const FileSystem& fileSystem, std::string_view name) {
   }
   return "File not found: " + std::string(name);
 }
+
+// The lint's part in the run: the host's boards go to the reporter once they are known, and
+// every line read to the file hints.
+class LintProgress : public RunProgress {
+ public:
+  explicit LintProgress(LintReporter& reporter) : reporter_(reporter), fileHints_(reporter) {}
+  void hostConfigRead(const HostBoardList& boards) override { reporter_.useHostBoards(boards); }
+  void lineRead(const Line& line) override { fileHints_.lineRead(line); }
+
+ private:
+  LintReporter& reporter_;
+  FileHintWarnings fileHints_;
+};
 
 }  // namespace
 
@@ -74,35 +74,21 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
     return {LintStatus::kUnreadable,
             std::string(searched) + ": cannot be read (" + error.what() + ")"};
   }
-  const std::string shownPath = pathFromStart(found.path, startFolder);
-
   const std::string controlName = name.empty() ? found.storedName : std::string(name);
-  LintReporter reporter(LintedFile{shownPath, controlName}, format, warnings);
-  // The checker's start-up and line loop, with nothing shown and no key ever pressed.
-  LineLoop loop;
-  bool readingLines = false;
-  try {
-    const HostBoardList boards = readHostConfig(openHostConfig(fileSystem), [] { return false; });
-    auto stream = openControlFile(fileSystem, controlName, found.path);
-    if (!stream) throw RunEnded{Ending::kCannotOpen};
-    ControlFileReader reader(std::move(stream));
-    reporter.useHostBoards(boards);
-    CheckContext context{fileSystem, boards, reporter};
-    FileHintWarnings fileHints(reporter);
-    readingLines = true;
-    loop.run(reader, context, fileHints);
-    warnUnbalancedBlocks(context, loop.line());
-  } catch (const ReadError& error) {
-    return {LintStatus::kUnreadable, shownPath + ": cannot be read (" + error.what() + ")"};
-  } catch (const RunEnded& ended) {
-    return resultOf(ended, shownPath, reporter.found());
-  } catch (const std::bad_alloc&) {
-    const long line = loop.line().number;
-    loop = LineLoop();  // gives back the longest line's buffers before the message is made
-    return {LintStatus::kUnreadable,
-            (readingLines ? outOfMemory(shownPath, line) : outOfMemory("CONFIG.CTL")).message};
-  }
-  return resultOf(RunEnded{Ending::kDone}, shownPath, reporter.found());
+  return lintControlBytes(
+      fileSystem, [&] { return openControlFile(fileSystem, controlName, found.path); },
+      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, warnings);
+}
+
+LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpener& open,
+                            const LintedFile& file, DiagnosticFormat& format,
+                            LintWarnings warnings) {
+  LintReporter reporter(file, format, warnings);
+  HostBoardList boards;
+  LintProgress progress(reporter);
+  const CheckOutcome checked =
+      checkControlFile(ControlFileRun{fileSystem, open, file.path, boards, reporter}, progress);
+  return resultOf(checked, file.path, reporter.found());
 }
 
 }  // namespace zovida

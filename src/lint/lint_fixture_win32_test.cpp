@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "driver/run_test_support.h"
+#include "files/files_test_support.h"
+#include "files/program_test_support.h"
 #include "lint/lint_test_support.h"
 
 namespace zovida::harness {

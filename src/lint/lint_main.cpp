@@ -14,7 +14,6 @@
 #include "base/checked_write.h"
 #include "base/run_ended.h"
 #include "files/caching_file_system.h"
-#include "run/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
 #include "files/standard_descriptors.h"
 #include "lint/colour_choice.h"
@@ -22,6 +21,9 @@
 #include "lint/lint_file.h"
 #include "lint/lint_host.h"
 #include "lint/lint_options.h"
+#include "lint/lsp_channel.h"
+#include "lint/lsp_loop.h"
+#include "run/dosbox_conf_drives.h"
 #include "screen/shown_text.h"
 
 namespace {
@@ -89,14 +91,17 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
       : options.dosboxConf->empty() ? zovida::ConfDrives{}
                                     : zovida::readConfDrives(*options.dosboxConf);
   for (const std::string& problem : emulatorDrives.problems) say(problem, output);
-  const std::unique_ptr<zovida::FileSystem> disk = zovida::hostFileSystem(emulatorDrives.folders);
+  const zovida::NameView view =
+      options.longNames ? zovida::NameView::kLong : zovida::nameViewFromEnvironment();
+  const std::unique_ptr<zovida::FileSystem> disk =
+      zovida::hostFileSystem(emulatorDrives.folders, view);
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;
   for (const std::string& file : files) {
     // Search answers are remembered for one file's run, as the interactive checker does.
     const zovida::CachingFileSystem fileSystem(*disk);
-    zovida::LintResult result =
+    const zovida::LintResult result =
         zovida::lintControlFile(fileSystem, file, *format, options.warnings, start);
     switch (result.status) {
       case zovida::LintStatus::kClean:
@@ -113,8 +118,6 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
         zovida::flushOrEnd(stdout);
         return failed;
       }
-      case zovida::LintStatus::kOutputFailure:
-        throw zovida::RunEnded{zovida::Ending::kOutputFailure, std::move(result.message)};
     }
   }
   format->finish();
@@ -139,6 +142,16 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
   if (options.help || options.version) {
     return print(options.help ? zovida::kLintUsage : zovida::kLintVersion);
   }
+  if (options.lsp) {
+    // Standard output carries the protocol alone; every remark goes to standard error.
+    const auto channel = zovida::standardChannel();
+    return zovida::runLanguageServer(
+        *channel,
+        [](const std::string& remark) {
+          std::fprintf(stderr, "zedoruru-lint: %s\n", remark.c_str());
+        },
+        options.warnings);
+  }
   const std::string start = startFolder();
   for (const std::string& folder : options.folders) {
     if (!zovida::changeFolder(folder)) {
@@ -159,6 +172,7 @@ int main(int argc, char** argv) {
   try {
     return lintMain(parsed, output);
   } catch (const zovida::RunEnded& failed) {  // standard output cannot be written
+    if (failed.message.empty()) return kCannotCheck;  // its reader has gone: quietly
     return failWith(failed.message, output);
   }
 }

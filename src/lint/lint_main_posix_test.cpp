@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "driver/run_test_support.h"
-#include "files/shell_test_support.h"
 #include "files/files_test_support.h"
+#include "files/shell_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 
 namespace zovida::harness {
 namespace {
@@ -46,13 +46,15 @@ class LintBinary : public ::testing::Test {
   TemporaryFolder folder_;
 };
 
-// Into a pipe a file name keeps its bytes, so the path still opens; a message on standard error
-// never carries a control code. In UTF-8 the C1 code's whole encoding is escaped; in a locale
-// that is not, each C1 byte is, which leaves no UTF-8 encoding of one either.
+// Into a pipe a file name keeps its bytes, so the path still opens (DOS would refuse the name:
+// the long view opens it); a message on standard error never carries a control code. In UTF-8
+// the C1 code's whole encoding is escaped; in a locale that is not, each C1 byte is, which
+// leaves no UTF-8 encoding of one either.
 TEST_F(LintBinary, FileNameBytesIntoAPipeEscapedInMessages) {
   write("CONFIG.CTL", configCtlWithBoards({"General"}));
   write("x\x1b[2J\x9b.ctl", "SYSID ABCDEFGHI\r\n");
-  const Outcome found = lint("--format=gcc \"$(printf 'x\\033[2J\\233.ctl')\"");
+  const Outcome found =
+      lint("--format=gcc \"$(printf 'x\\033[2J\\233.ctl')\"", "ZOVIDA_LONG_NAMES=1");
   EXPECT_EQ(found.exitCode, 1);
   EXPECT_TRUE(found.output.starts_with("x\x1b[2J\x9b.ctl:1:15: error: SYSID")) << found.output;
   const struct {
@@ -83,7 +85,8 @@ TEST_F(LintBinary, NamesThatOpenFromTheStartingFolder) {
     std::string file;
     std::string givenName;
   } cases[] = {
-      {"-C dos/c/BBS", "", "dos/c/BBS/Zib.Ctl", "Zib.Ctl"},
+      // The default name is the one found, as DOS shows it.
+      {"-C dos/c/BBS", "", "dos/c/BBS/Zib.Ctl", "ZIB.CTL"},
       {"-C dos/c/BBS ZIB.CTL", "", "dos/c/BBS/Zib.Ctl", "ZIB.CTL"},
       {"-C dos -C c/BBS zib.ctl", "", "dos/c/BBS/Zib.Ctl", "zib.ctl"},
       {"-C dos/c/BBS 'C:\\BBS\\ZIB.CTL'", drive, "dos/c/BBS/Zib.Ctl", "C:\\BBS\\ZIB.CTL"},
@@ -263,7 +266,7 @@ TEST_F(LintBinary, MisspeltKeywordInEveryFormat) {
        "    2 |   msgarae 4 GENERAL \"General\"\n"
        "      |   ^\n"},
       {"json",
-       "[\n{\"file\":\"zib.ctl\",\"given_name\":\"zib.ctl\",\"line\":2,\"column\":3,\"severity\":"
+       "[\n{\"file\":\"zib.ctl\",\"given_name\":\"ZIB.CTL\",\"line\":2,\"column\":3,\"severity\":"
        "\"warning\","
        "\"kind\":\"unknown-keyword\",\"message\":\"unknown keyword \\\"msgarae\\\"; did you "
        "mean MSGAREA?\",\"raw_line\":\"  msgarae 4 GENERAL \\\"General\\\"\"}\n]\n"},

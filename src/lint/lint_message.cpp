@@ -1,6 +1,7 @@
 #include "lint/lint_message.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,11 @@ std::string quotedBetween(std::string_view before, std::string_view value, std::
   return message;
 }
 
-std::vector<long> namedEarlierLines(const Report& r) {
-  std::vector<long> lines;
+std::vector<std::int64_t> namedEarlierLines(const Report& r) {
+  std::vector<std::int64_t> lines;
   if (r.earlierLine == 0) return lines;
   lines.push_back(r.earlierLine);
-  for (long line :
+  for (std::int64_t line :
        r.moreEarlierLines.first(std::min(r.moreEarlierLines.size(), kNamedEarlierLines - 1))) {
     lines.push_back(line);
   }
@@ -46,10 +47,10 @@ std::vector<long> namedEarlierLines(const Report& r) {
 }
 
 // "line 3", "lines 3 and 8", "lines 3, 8 and 9", or "lines 1, 2, 3, 4, 5 and 7 more".
-std::string earlierLinesText(const std::vector<long>& named, long count) {
+std::string earlierLinesText(const std::vector<std::int64_t>& named, std::int64_t count) {
   if (count == 1) return "line " + std::to_string(named.front());
   std::string text = "lines ";
-  const auto more = count - static_cast<long>(named.size());
+  const auto more = count - static_cast<std::int64_t>(named.size());
   for (std::size_t i = 0; i < named.size(); ++i) {
     if (i > 0) text += i + 1 == named.size() && more == 0 ? " and " : ", ";
     text += std::to_string(named[i]);
@@ -131,7 +132,7 @@ Diagnostic diagnosticOf(const Report& report) {
                     {}};
 }
 
-Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine) {
+Diagnostic diagnosticOf(Warning warning, std::int64_t line, std::string_view rawLine) {
   return Diagnostic{Severity::kWarning,
                     line,
                     1,

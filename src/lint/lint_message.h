@@ -4,6 +4,7 @@
 // explanation, the message is the headline, ": " and the explanation joined into one line.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "lint/diagnostic.h"
@@ -18,6 +19,6 @@ std::string_view kindName(Warning warning);
 Diagnostic diagnosticOf(const Report& report);
 
 // A warning of the end of run, placed at line (the last line of the file) whose text is rawLine.
-Diagnostic diagnosticOf(Warning warning, long line, std::string_view rawLine);
+Diagnostic diagnosticOf(Warning warning, std::int64_t line, std::string_view rawLine);
 
 }  // namespace zovida

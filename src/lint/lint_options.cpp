@@ -46,10 +46,14 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--lsp") {
+      options.lsp = true;
     } else if (argument == "--no-keyword-warning") {
       options.warnings.keywords = false;
     } else if (argument == "--no-file-warning") {
       options.warnings.fileHints = false;
+    } else if (argument == "--long-names") {
+      options.longNames = true;
     } else if (argument.starts_with("-C")) {
       if (argument.size() > 2) {
         options.folders.push_back(argument.substr(2));
@@ -97,6 +101,12 @@ ParsedLintOptions parseLintOptions(const std::vector<std::string>& arguments) {
       parsed.error = "unknown option '" + argument + "'";
       return parsed;
     }
+  }
+  if (options.lsp &&
+      (!options.files.empty() || !options.folders.empty() || options.format ||
+       options.colour != ColourWhen::kAuto || options.dosboxConf || options.longNames)) {
+    parsed.error =
+        "option '--lsp' takes no file and no option but --no-keyword-warning and --no-file-warning";
   }
   return parsed;
 }

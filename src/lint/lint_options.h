@@ -1,7 +1,9 @@
 // The command line of zedoruru-lint: [OPTIONS] [FILE...]. Options: -C DIR (or -CDIR) changes
 // to DIR first, each -C relative to the one before, as make and git do; --format=gcc|json|tty
 // (or --format FORMAT); --color=auto|always|never (a bare --color is always); --dosbox-conf=FILE
-// (or --dosbox-conf FILE); --no-keyword-warning; --no-file-warning; --help; --version; "--" ends the options.
+// (or --dosbox-conf FILE); --long-names; --no-keyword-warning; --no-file-warning; --lsp; --help;
+// --version; "--" ends the options. --lsp takes no file and no other option but the two warning
+// switches.
 // Anything else that begins with "-" is a usage error, and so is a file name that is empty (or
 // blanks only).
 #pragma once
@@ -25,9 +27,13 @@ inline constexpr std::string_view kLintUsage =
     "  --color=WHEN           colour the tty format: auto (the default), always or never\n"
     "  --dosbox-conf=FILE     take drives from the mount lines of FILE's [autoexec]\n"
     "                         (default: $ZOVIDA_DOSBOX_CONF)\n"
+    "  --long-names           match the host's long file names, not the DOS names the\n"
+    "                         emulator shows (as ZOVIDA_LONG_NAMES=1 does)\n"
     "  --no-keyword-warning   no warning for a first word close to a keyword\n"
     "  --no-file-warning      no warning for LF line ends, a byte-order mark or a board name\n"
     "                         in UTF-8\n"
+    "  --lsp                  be a language server for an editor, on standard input\n"
+    "                         and output\n"
     "  --help                 show this help\n"
     "  --version              show the version\n"
     "\n"
@@ -53,7 +59,9 @@ struct LintOptions {
   ColourWhen colour = ColourWhen::kAuto;
   std::optional<std::string> dosboxConf;  // unset: ZOVIDA_DOSBOX_CONF
   LintWarnings warnings;                  // besides the checker's reports
+  bool longNames = false;                 // the long view, whatever ZOVIDA_LONG_NAMES says
   std::vector<std::string> files;         // empty: the default control file
+  bool lsp = false;                       // be a language server
   bool help = false;
   bool version = false;
 };

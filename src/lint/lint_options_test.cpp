@@ -52,7 +52,16 @@ TEST(LintOptions, Accepted) {
   EXPECT_TRUE(parseLintOptions({"--no-keyword-warning"}).options.warnings.fileHints);
   EXPECT_FALSE(parseLintOptions({"--no-file-warning", "a.ctl"}).options.warnings.fileHints);
   EXPECT_TRUE(parseLintOptions({"--no-file-warning"}).options.warnings.keywords);
+  EXPECT_FALSE(parseLintOptions({"a.ctl"}).options.longNames);
+  EXPECT_TRUE(parseLintOptions({"--long-names", "a.ctl"}).options.longNames);
   EXPECT_TRUE(parseLintOptions({"--version"}).options.version);
+  EXPECT_FALSE(parseLintOptions({}).options.lsp);
+  const ParsedLintOptions server =
+      parseLintOptions({"--lsp", "--no-keyword-warning", "--no-file-warning"});
+  EXPECT_EQ(server.error, "");
+  EXPECT_TRUE(server.options.lsp);
+  EXPECT_FALSE(server.options.warnings.keywords);
+  EXPECT_FALSE(server.options.warnings.fileHints);
 }
 
 TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
@@ -75,6 +84,13 @@ TEST(LintOptions, WrongOptionsSayWhatIsWrong) {
       {{"--", ""}, "a file name is empty"},
   };
   for (const auto& c : cases) EXPECT_EQ(parseLintOptions(c.arguments).error, c.error);
+  const std::string notWithLsp =
+      "option '--lsp' takes no file and no option but --no-keyword-warning and --no-file-warning";
+  const std::vector<std::string> lspCases[] = {
+      {"--lsp", "zib.ctl"},       {"-C", "bbs", "--lsp"},       {"--lsp", "--format=json"},
+      {"--color=never", "--lsp"}, {"--lsp", "--dosbox-conf=x"}, {"--lsp", "--long-names"},
+  };
+  for (const auto& arguments : lspCases) EXPECT_EQ(parseLintOptions(arguments).error, notWithLsp);
 }
 
 }  // namespace

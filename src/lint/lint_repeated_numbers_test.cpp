@@ -3,22 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "driver/run_test_support.h"
+#include "files/files_test_support.h"
+#include "files/program_test_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 
 namespace zovida::harness {
 namespace {
 
-constexpr long kLines = 100000;
+constexpr std::int64_t kLines = 100000;
 
 class LintRepeatedNumbers : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
     std::string lines;
-    for (long i = 0; i < kLines; ++i) lines += "MSGAREA 1 A \"General\"\r\n";
+    for (std::int64_t i = 0; i < kLines; ++i) lines += "MSGAREA 1 A \"General\"\r\n";
     folder_.write("zib.ctl", lines);
   }
   ProgramOutcome lint(const std::string& format) {

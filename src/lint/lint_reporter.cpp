@@ -1,5 +1,6 @@
 #include "lint/lint_reporter.h"
 
+#include <cstdint>
 #include <string>
 
 #include "lint/board_suggestion.h"
@@ -25,11 +26,12 @@ void LintReporter::report(const Report& report) {
   }
 }
 
-void LintReporter::warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) {
+void LintReporter::warn(Warning warning, std::int64_t lastLineNumber,
+                        std::string_view lastRawLine) {
   add(diagnosticOf(warning, lastLineNumber, lastRawLine));
 }
 
-void LintReporter::lineWithoutKeyword(long lineNumber, std::string_view rawLine,
+void LintReporter::lineWithoutKeyword(std::int64_t lineNumber, std::string_view rawLine,
                                       std::string_view normalizedLine) {
   if (!warnings_.keywords) return;
   if (const auto diagnostic = misspeltKeyword(lineNumber, rawLine, normalizedLine)) {

@@ -5,6 +5,7 @@
 // likely meant (lint/board_suggestion.h), once the host board list is known.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -23,21 +24,21 @@ class LintReporter : public Reporter {
   void useHostBoards(const HostBoardList& hostBoards) { hostBoards_ = &hostBoards; }
 
   void report(const Report& report) override;
-  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
-  void lineWithoutKeyword(long lineNumber, std::string_view rawLine,
+  void warn(Warning warning, std::int64_t lastLineNumber, std::string_view lastRawLine) override;
+  void lineWithoutKeyword(std::int64_t lineNumber, std::string_view rawLine,
                           std::string_view normalizedLine) override;
   // Hands a warning of the lint's own to the format, and counts it.
   void add(const Diagnostic& diagnostic);
 
   const LintWarnings& warnings() const { return warnings_; }
-  long found() const { return found_; }
+  std::int64_t found() const { return found_; }
 
  private:
   LintedFile file_;
   DiagnosticFormat& format_;
   LintWarnings warnings_;
   const HostBoardList* hostBoards_ = nullptr;
-  long found_ = 0;
+  std::int64_t found_ = 0;
 };
 
 }  // namespace zovida

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -68,7 +69,7 @@ inline std::vector<std::string> rowsOf(std::string_view screen) {
 }
 
 // The number after marker in row, or 0.
-inline long numberAfter(std::string_view row, std::string_view marker) {
+inline std::int64_t numberAfter(std::string_view row, std::string_view marker) {
   const std::size_t at = row.find(marker);
   return at == std::string_view::npos
              ? 0
@@ -108,7 +109,7 @@ inline std::string_view kindShown(const std::vector<std::string>& rows) {
 // different). The line is taken from the heading where the report has one, else from the echo.
 inline std::string reportShown(std::string_view screen, std::string_view controlFile) {
   const std::vector<std::string> rows = rowsOf(screen);
-  long line = 0;
+  std::int64_t line = 0;
   for (std::size_t r = 4; r < rows.size() && line == 0; ++r) {
     line = numberAfter(rows[r], "in line#");
     if (line == 0) line = numberAfter(rows[r], report_text::kOnLine);
@@ -116,7 +117,7 @@ inline std::string reportShown(std::string_view screen, std::string_view control
   if (line == 0) {
     // The echoed raw line (TABs are blanks on screen): the longest file line that ends a row.
     std::size_t longest = 0;
-    long number = 0;
+    std::int64_t number = 0;
     for (const std::string& fileLine : rowsOf(std::string(controlFile).append("\n"))) {
       ++number;
       std::string raw = fileLine.substr(0, fileLine.find_last_not_of('\r') + 1);

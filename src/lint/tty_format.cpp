@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/checked_write.h"
@@ -43,7 +44,7 @@ class TtyFormat : public DiagnosticFormat {
     appendShownGlyphs(d.rawLine, destination_, text);
     text.append("\n");
     text.append(width, ' ').append(" | ");
-    text.append(static_cast<std::size_t>(std::max(d.column - 1, 0L)), ' ');
+    text.append(static_cast<std::size_t>(std::max<std::int64_t>(d.column - 1, 0)), ' ');
     text.append(p.caret).append("^").append(p.reset).append("\n");
     writeOrEnd(output_, text);
   }

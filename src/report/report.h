@@ -3,6 +3,7 @@
 // framed screen report with its prompt, or a diagnostic line). No check prints to the screen.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -29,20 +30,20 @@ enum class ReportKind {
 // Views into the run's current line and values: valid only during the report() call.
 struct Report {
   ReportKind kind;
-  long lineNumber = 0;
+  std::int64_t lineNumber = 0;
   std::string_view rawLine;
   std::string_view label;
   std::string_view value;
-  long earlierLine = 0;
-  long count = 0;
+  std::int64_t earlierLine = 0;
+  std::int64_t count = 0;
   // 1-based column in the raw line of the character or field concerned.
-  long column = 1;
+  std::int64_t column = 1;
   // The earlier lines after earlierLine that held a twin, in line order. One report names them
   // all, so a line repeating a number held n times costs one report, not n.
-  std::span<const long> moreEarlierLines = {};
+  std::span<const std::int64_t> moreEarlierLines = {};
 
-  long earlierLineCount() const {
-    return earlierLine == 0 ? 0 : 1 + static_cast<long>(moreEarlierLines.size());
+  std::int64_t earlierLineCount() const {
+    return earlierLine == 0 ? 0 : 1 + static_cast<std::int64_t>(moreEarlierLines.size());
   }
 };
 
@@ -58,10 +59,10 @@ class Reporter {
   // Shows one problem. Returns when the check is to go on; may end the run (throws RunEnded).
   virtual void report(const Report& report) = 0;
   // Shows an end-of-run warning, placed at the last line read (its number and raw line).
-  virtual void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) = 0;
+  virtual void warn(Warning warning, std::int64_t lastLineNumber, std::string_view lastRawLine) = 0;
   // A line, neither empty nor a comment, that no keyword test matched. The checker says
   // nothing about such lines, since the door knows keywords the checker does not test.
-  virtual void lineWithoutKeyword(long /*lineNumber*/, std::string_view /*rawLine*/,
+  virtual void lineWithoutKeyword(std::int64_t /*lineNumber*/, std::string_view /*rawLine*/,
                                   std::string_view /*normalizedLine*/) {}
 };
 

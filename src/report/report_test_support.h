@@ -3,6 +3,7 @@
 // ScreenReporter on such a screen, as the line loop would hand it a report.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ inline const std::string kSeparatorGlyphs = [] {
 
 // Rows 1 to 4 of a run with one host board: banner, host board list, reading notice with the
 // counter at lineNumber.
-inline std::vector<std::string> headerRows(long lineNumber) {
+inline std::vector<std::string> headerRows(std::int64_t lineNumber) {
   return {"ZOVIDA 0.4",
           "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
           " 1 message areas found.", "= Reading ZIB.CTL... " + std::to_string(lineNumber)};
@@ -33,7 +34,7 @@ inline std::vector<std::string> headerRows(long lineNumber) {
 
 // The screen while the prompt waits: body between the two separator lines from row 5 down. After
 // Stop, row 23 also shows the "S" printed as the answer.
-inline std::string promptScreen(long lineNumber, const std::vector<std::string>& body,
+inline std::string promptScreen(std::int64_t lineNumber, const std::vector<std::string>& body,
                                 const std::string& answer = "") {
   std::vector<std::string> rows = headerRows(lineNumber);
   rows.push_back(kSeparatorGlyphs);
@@ -48,7 +49,7 @@ inline std::string promptScreen(long lineNumber, const std::vector<std::string>&
 // promptKeys answer its prompts. A snapshot is taken at every prompt.
 class ReporterBench {
  public:
-  explicit ReporterBench(std::string_view promptKeys, long lineNumber = 1)
+  explicit ReporterBench(std::string_view promptKeys, std::int64_t lineNumber = 1)
       : keyboard_({}, promptKeys) {
     const std::vector<std::string> rows = headerRows(lineNumber);
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {

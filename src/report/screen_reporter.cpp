@@ -1,5 +1,6 @@
 #include "report/screen_reporter.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/run_ended.h"
@@ -20,7 +21,7 @@ class Lines {
     console_.printText(item);
     return *this;
   }
-  Lines& number(long value) {
+  Lines& number(std::int64_t value) {
     console_.printNumber(static_cast<double>(value));
     return *this;
   }
@@ -35,7 +36,7 @@ class Lines {
   Lines& echo(std::string_view rawLine) {
     return line(std::string(" ").append(rawLine.substr(0, kEchoLength)));
   }
-  Lines& caret(long blanks) {
+  Lines& caret(std::int64_t blanks) {
     return text(std::string(static_cast<std::size_t>(blanks), kBlank)).line("^");
   }
 
@@ -44,7 +45,7 @@ class Lines {
 };
 
 // A headline, " in line#" and the line number as a number item.
-void printHeading(Lines& out, std::string_view headline, long lineNumber) {
+void printHeading(Lines& out, std::string_view headline, std::int64_t lineNumber) {
   out.text(std::string(headline).append(report_text::kInLine)).number(lineNumber).end();
 }
 
@@ -150,16 +151,16 @@ void ScreenReporter::finishErrorReport() {
 
 void ScreenReporter::report(const Report& report) {
   // A duplicate number is one screen report per earlier twin, each counted and prompted.
-  const long times =
+  const std::int64_t times =
       report.kind == ReportKind::kDuplicateAreaNumber ? report.earlierLineCount() : 1;
-  for (long i = 0; i < times; ++i) {
+  for (std::int64_t i = 0; i < times; ++i) {
     Lines out(console_);
     printReport(out, report);
     finishErrorReport();
   }
 }
 
-void ScreenReporter::warn(Warning warning, long, std::string_view) {
+void ScreenReporter::warn(Warning warning, std::int64_t, std::string_view) {
   console_.printText(
       std::string(report_text::kWarningPrefix).append(report_text::warningText(warning)));
   console_.lineEnd();

@@ -3,6 +3,7 @@
 // Continue or Stop on row 23. A duplicate area number is one framed report per earlier twin.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "report/report.h"
@@ -24,10 +25,10 @@ class ScreenReporter : public Reporter {
   ScreenReporter(Console& console, const Cursor& savedCursor)
       : console_(console), savedCursor_(savedCursor) {}
   void report(const Report& report) override;
-  void warn(Warning warning, long lastLineNumber, std::string_view lastRawLine) override;
+  void warn(Warning warning, std::int64_t lastLineNumber, std::string_view lastRawLine) override;
 
   // The error count: the reports closed so far.
-  long errorCount() const { return errorCount_; }
+  std::int64_t errorCount() const { return errorCount_; }
 
  private:
   // Closes a report: the separator line, the count, the prompt. Returns on Continue with the
@@ -37,7 +38,7 @@ class ScreenReporter : public Reporter {
 
   Console& console_;
   const Cursor& savedCursor_;
-  long errorCount_ = 0;
+  std::int64_t errorCount_ = 0;
 };
 
 }  // namespace zovida

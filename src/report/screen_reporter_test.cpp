@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr Cursor kSaved{4, 21};
 
-Report reportOf(ReportKind kind, long line, std::string_view raw, long column = 1) {
+Report reportOf(ReportKind kind, std::int64_t line, std::string_view raw, std::int64_t column = 1) {
   Report report{};
   report.kind = kind;
   report.lineNumber = line;
@@ -98,7 +99,7 @@ TEST(ScreenReporter, EachReportInItsFrame) {
                        " is 26 characters."})},
   };
   for (const auto& c : cases) {
-    const long line = c.report.lineNumber;
+    const std::int64_t line = c.report.lineNumber;
     ReporterBench bench("c", line);
     EXPECT_EQ(bench.report(c.report), std::nullopt);
     ASSERT_EQ(bench.snapshots().size(), 1u);
@@ -122,7 +123,7 @@ TEST(ScreenReporter, MissingNumberFollowsTheCounter) {
 }
 
 TEST(ScreenReporter, OneFramedReportPerEarlierTwin) {
-  const long twins[] = {3, 8};
+  const std::int64_t twins[] = {3, 8};
   Report duplicate =
       withValue(reportOf(ReportKind::kDuplicateAreaNumber, 9, "MSGAREA 7 C \"General\"", 9), "7");
   duplicate.earlierLine = 1;

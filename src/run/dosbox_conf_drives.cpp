@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -72,12 +73,13 @@ std::optional<std::vector<Word>> wordsOf(std::string_view line) {
   return words;
 }
 
-// The outcome of one [autoexec] line: a drive and its folder, nothing, or why it was not
-// understood.
+// The outcome of one [autoexec] line: a drive and its folder, a drive unmapped, nothing, or why
+// it was not understood.
 struct Mount {
   char drive = 0;  // 0: the line maps nothing
   std::string folder;
   std::string problem;
+  bool unmaps = false;  // "mount -u": drive loses the folder an earlier line gave it
 };
 
 Mount problem(std::string why) { return Mount{0, {}, std::move(why)}; }
@@ -132,6 +134,7 @@ Mount mountOf(std::string_view line, std::string_view home, std::string_view fol
   std::vector<std::string> operands;
   std::string type = "DIR";
   bool mapsNothing = false;
+  bool unmaps = false;
   for (std::size_t i = 1; i < words->size(); ++i) {
     const Word& word = (*words)[i];
     if (word.quoted || word.text.size() < 2 || word.text.front() != '-') {
@@ -143,10 +146,17 @@ Mount mountOf(std::string_view line, std::string_view home, std::string_view fol
       if (++i == words->size()) return problem("option " + word.text + " needs a value");
       if (option == "-T") type = upperCase((*words)[i].text);
     } else if (isOneOf(option, kFlagOptions)) {
-      mapsNothing = mapsNothing || option == "-U" || option == "-CD";
+      // The emulator unmounts only when -u comes before the letter; after it, "-u" is taken
+      // as the folder, which does not exist.
+      unmaps = unmaps || (option == "-U" && operands.empty());
+      mapsNothing = mapsNothing || option == "-CD" || (option == "-U" && !operands.empty());
     } else {
       return problem("unknown option " + word.text);
     }
+  }
+  if (unmaps) {
+    const auto drive = operands.empty() ? std::nullopt : driveLetter(operands.front());
+    return drive ? Mount{*drive, {}, {}, true} : Mount{};
   }
   if (mapsNothing || isOneOf(type, kNoFolderTypes)) return {};
   if (!isOneOf(type, kFolderTypes)) return problem("unknown drive type " + type);
@@ -181,7 +191,7 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
                            std::string_view folder) {
   ConfDrives drives;
   bool inAutoexec = false;
-  long lineNumber = 0;
+  std::int64_t lineNumber = 0;
   for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
     std::string_view line = text.substr(start, end - start);
@@ -197,6 +207,8 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
       drives.problems.push_back(std::string(fileName) + ":" + std::to_string(lineNumber + 1) +
                                 ": mount line not understood (" + mount.problem +
                                 "); it maps no drive");
+    } else if (mount.unmaps) {
+      drives.folders.erase(mount.drive);
     } else if (mount.drive != 0) {
       drives.folders[mount.drive] = std::move(mount.folder);
     }

@@ -7,9 +7,11 @@
 // a relative PATH at the configuration file's folder. Options may stand anywhere after the
 // keyword: -t, -label, -freesize, -size and -usecd take a value; -ioctl (and its _dx, _dio,
 // _mci forms), -noioctl, -aspi, -ro and -nocachedir take none. A line that leaves no folder to
-// read maps nothing and is no problem: "mount -u", "mount -cd", a CD drive (-t cdrom), an
-// overlay (-t overlay) and a bare "mount" that lists the drives. Disk images have a command of
-// their own (imgmount), so they are no mount lines. A later line for a drive wins.
+// read maps nothing and is no problem: "mount -cd", a CD drive (-t cdrom), an overlay
+// (-t overlay) and a bare "mount" that lists the drives. Disk images have a command of their own
+// (imgmount), so they are no mount lines. A later line for a drive wins, and "mount -u LETTER"
+// unmaps the drive as the emulator does (a letter not mounted is no problem); after the letter,
+// the emulator takes "-u" for a folder that is not there, and the line maps nothing.
 #pragma once
 
 #include <map>

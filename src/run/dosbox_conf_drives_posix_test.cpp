@@ -41,9 +41,12 @@ TEST(DosboxConfDrives, MountLinesMapDrives) {
       {"mount c dos\nmount d ./x/../y", {{'C', "/etc/emu/dos"}, {'D', "/etc/emu/./x/../y"}}},
       {"mount c C:\\DOS\nmount d d:/bbs\nmount e \\\\server\\bbs\nmount f c:x",
        {{'C', "C:\\DOS"}, {'D', "d:/bbs"}, {'E', "\\\\server\\bbs"}, {'F', "/etc/emu/c:x"}}},
-      // Later lines win; unmounting, CD drives, overlays and disk images map nothing.
+      // Later lines win; unmounting unmaps; CD drives, overlays and disk images map nothing.
       {"mount c /a\nmount c /b", {{'C', "/b"}}},
-      {"mount c /a\nmount -u c\nmount -U c", {{'C', "/a"}}},
+      {"mount c /a\nmount d /b\nmount -u c", {{'D', "/b"}}},
+      {"mount c /a\nmount -U C:\nmount -u c\nmount -u e\nmount -u", {}},
+      {"mount c /a\nmount -t dir -u c\nmount c /b", {{'C', "/b"}}},
+      {"mount c /a\nmount c -u", {{'C', "/a"}}},  // -u after the letter is no unmounting
       {"mount d /cd -t cdrom\nmount d /cd -t cdrom -usecd 0 -ioctl", {}},
       {"mount c /a\nmount c /over -t overlay", {{'C', "/a"}}},
       {"mount d game.iso -t iso\nimgmount d game.iso -t iso\nimgmount c hdd.img", {}},

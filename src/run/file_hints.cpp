@@ -1,6 +1,7 @@
 #include "run/file_hints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace zovida {
@@ -19,8 +20,8 @@ void FileHints::findLf(const Line& line) {
   if (found == nullptr) return;
   const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - raw.data());
   const auto lfs = std::count(raw.begin() + static_cast<std::ptrdiff_t>(at), raw.end(), kLf);
-  lfLineEnd_ = LfLineEnd{line.number, static_cast<long>(at) + 1,
-                         static_cast<long>(lfs) + (raw.back() == kLf ? 0 : 1)};
+  lfLineEnd_ = LfLineEnd{line.number, static_cast<std::int64_t>(at) + 1,
+                         static_cast<std::int64_t>(lfs) + (raw.back() == kLf ? 0 : 1)};
 }
 
 std::string lfLineEndMessage(const LfLineEnd& found) {

@@ -6,6 +6,7 @@
 // standard error after its last screen.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,10 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The first line that holds a lone LF, as the door counts lines.
 struct LfLineEnd {
-  long line = 0;
-  long column = 0;  // of the first LF, 1-based
+  std::int64_t line = 0;
+  std::int64_t column = 0;  // of the first LF, 1-based
   // The lines an editor shows for this one: one per LF, and the text after the last.
-  long editorLines = 0;
+  std::int64_t editorLines = 0;
 };
 
 class FileHints {

@@ -4,7 +4,7 @@
 
 namespace zovida {
 
-void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserver& observer) {
+bool LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserver& observer) {
   while (!reader.atEnd()) {
     ++line_.number;  // first: a line that runs out of memory while it is read is named right
     line_.read(reader.readLine());
@@ -14,8 +14,9 @@ void LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserve
     if (!runKeywordChecks(context, line_) && !head.empty()) {
       context.reporter.lineWithoutKeyword(line_.number, line_.raw(), line_.normalized());
     }
-    observer.lineChecked(line_);
+    if (!observer.lineChecked(line_)) return false;
   }
+  return true;
 }
 
 }  // namespace zovida

@@ -15,14 +15,16 @@ class LineObserver {
   virtual ~LineObserver() = default;
   // line has been read and counted (comment lines too), before it is checked.
   virtual void lineRead(const Line&) {}
-  // The keyword checks of line are done; not called for comment lines.
-  virtual void lineChecked(const Line&) {}
+  // The keyword checks of line are done; not called for comment lines. Returns false to stop
+  // the loop there.
+  virtual bool lineChecked(const Line&) { return true; }
 };
 
 class LineLoop {
  public:
-  // Reads and checks the lines of reader to the end of the file.
-  void run(ControlFileReader& reader, CheckContext& context, LineObserver& observer);
+  // Reads and checks the lines of reader to the end of the file. Returns false iff the observer
+  // stopped it first.
+  bool run(ControlFileReader& reader, CheckContext& context, LineObserver& observer);
 
   // The line read last (number 0 before the first); while a line is read, its number is already
   // counted. After run(), valid while the reader lives.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace zovida {
 namespace {
 
 struct SeenLine {
-  long number;
+  std::int64_t number;
   std::string raw;
   std::string head;
   std::string normalized;
@@ -40,7 +41,7 @@ TEST(LineLoop, HandsOnTheLinesOfThePlainRules) {
     std::vector<SeenLine> expected;
     for (std::string raw : harness::linesByThePlainRule(bytes)) {
       std::replace(raw.begin(), raw.end(), '\t', kBlank);
-      const auto number = static_cast<long>(expected.size()) + 1;
+      const auto number = static_cast<std::int64_t>(expected.size()) + 1;
       const std::string head = upperCase(trimLeadingBlanks(raw).substr(0, Line::kHeadBytes));
       expected.push_back({number, raw, head, upperCase(trimBlanks(raw))});
     }
@@ -50,7 +51,7 @@ TEST(LineLoop, HandsOnTheLinesOfThePlainRules) {
     LineLoop loop;
     loop.run(reader, bench.context, seen);
     ASSERT_EQ(seen.lines, expected) << round;
-    EXPECT_EQ(loop.line().number, static_cast<long>(expected.size()));
+    EXPECT_EQ(loop.line().number, static_cast<std::int64_t>(expected.size()));
   }
 }
 

@@ -1,10 +1,11 @@
 #include "run/out_of_memory.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zovida {
 
-RunEnded outOfMemory(std::string_view file, long line) {
+RunEnded outOfMemory(std::string_view file, std::int64_t line) {
   std::string message = "Not enough memory";
   if (!file.empty()) {
     message += " reading ";

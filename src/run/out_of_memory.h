@@ -3,6 +3,7 @@
 // this one RunEnded, whose message says what was being read, for standard error.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/run_ended.h"
@@ -11,6 +12,6 @@ namespace zovida {
 
 // "Not enough memory reading line 12 of ZIB.CTL"; line 0 leaves the line out, and an empty file
 // name says no more than "Not enough memory".
-RunEnded outOfMemory(std::string_view file, long line = 0);
+RunEnded outOfMemory(std::string_view file, std::int64_t line = 0);
 
 }  // namespace zovida

@@ -1,45 +1,37 @@
 #include "run/start_up.h"
 
-#include "base/run_ended.h"
-#include "hostcfg/config_bytes.h"
 #include "hostcfg/board_list_reader.h"
 
 namespace zovida {
 
-namespace {
-
-RunEnded configCtlUnreadable(const ReadError& error) {
-  return RunEnded{Ending::kConfigCtlUnreadable,
-                  std::string("WARNING: CONFIG.CTL cannot be read (") + error.what() + ")."};
-}
-
-}  // namespace
-
-std::unique_ptr<ByteStream> openHostConfig(const FileSystem& fileSystem) {
+HostConfigOpening openHostConfig(const FileSystem& fileSystem) {
   try {
     const SearchResult found = fileSystem.search("config.ctl", LookupKind::kOrdinaryFilesOnly);
-    if (!found.found) throw RunEnded{Ending::kNoConfigCtl, "WARNING: CONFIG.CTL is not found."};
+    if (!found.found) return {nullptr, Ending::kNoConfigCtl, {}};
     auto stream = fileSystem.open(found.path);
-    if (!stream) {
-      throw RunEnded{Ending::kConfigCtlUnreadable, "WARNING: CONFIG.CTL cannot be read."};
-    }
-    return stream;
+    if (!stream) return {nullptr, Ending::kConfigCtlUnreadable, {}};
+    return {std::move(stream), Ending::kDone, {}};
   } catch (const ReadError& error) {  // the machine was short of descriptors or memory
-    throw configCtlUnreadable(error);
+    return {nullptr, Ending::kConfigCtlUnreadable, error.what()};
   }
 }
 
-HostBoardList readHostConfig(std::unique_ptr<ByteStream> file,
-                             const std::function<bool()>& escapePressed) {
+HostConfigReading readHostConfig(std::unique_ptr<ByteStream> file,
+                                 const std::function<bool()>& escapePressed) {
   BoardListReading reading;
   try {
-    ConfigByteReader reader(std::move(file));
-    reading = readHostBoardList(reader, escapePressed);
+    reading = readHostBoardList(*file, escapePressed);
   } catch (const ReadError& error) {
-    throw configCtlUnreadable(error);
+    return {{}, Ending::kConfigCtlUnreadable, error.what()};
   }
-  if (reading.escaped) throw RunEnded{Ending::kConfigCtlAborted, "Abort"};
-  return std::move(reading.boards);
+  if (reading.escaped) return {{}, Ending::kConfigCtlAborted, {}};
+  return {std::move(reading.boards), Ending::kDone, {}};
+}
+
+std::string hostConfigProblem(Ending ending, std::string_view cause) {
+  if (ending == Ending::kNoConfigCtl) return "WARNING: CONFIG.CTL is not found.";
+  if (cause.empty()) return "WARNING: CONFIG.CTL cannot be read.";
+  return "WARNING: CONFIG.CTL cannot be read (" + std::string(cause) + ").";
 }
 
 std::unique_ptr<ByteStream> openControlFile(const FileSystem& fileSystem, std::string_view name,

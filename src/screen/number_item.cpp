@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -73,7 +74,7 @@ std::size_t formatWholeNumberItem(double value, char* buffer) {
   if (!(std::fabs(value) < 1e7) || value != std::trunc(value)) return 0;
   char* p = buffer;
   if (value >= 0) *p++ = ' ';
-  p = std::to_chars(p, buffer + 15, static_cast<long>(value)).ptr;
+  p = std::to_chars(p, buffer + 15, static_cast<std::int64_t>(value)).ptr;
   *p++ = ' ';
   return static_cast<std::size_t>(p - buffer);
 }

@@ -6,6 +6,7 @@
 // random moments.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace {
 TEST(PendingItem, LazyScreenEqualsTheEagerOne) {
   std::mt19937 random(80);
   const auto pick = [&random](int count) { return static_cast<int>(random() % count); };
-  const long counterStarts[] = {0, 95, 9'999'990, 10'000'000, 12'344'990, 99'999'990};
+  const std::int64_t counterStarts[] = {0, 95, 9'999'990, 10'000'000, 12'344'990, 99'999'990};
   for (int round = 0; round < 300; ++round) {
     Screen lazy;
     Screen eager;

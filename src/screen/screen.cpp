@@ -1,6 +1,7 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "screen/number_item.h"
@@ -45,7 +46,7 @@ void Screen::put(unsigned char byte) {
 
 void Screen::printText(std::string_view bytes) {
   settle();
-  const auto length = static_cast<long>(bytes.size());
+  const auto length = static_cast<std::int64_t>(bytes.size());
   if (cursor_.column + length - 1 > kScreenColumns && length <= kScreenColumns) lineEnd();
   // Whole runs that fit the row are copied at once; only the wrap goes cell by cell.
   while (!bytes.empty()) {

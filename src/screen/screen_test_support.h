@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -41,12 +42,12 @@ inline std::string screenWith(const std::vector<std::pair<int, std::string>>& ro
 }
 
 // Decodes the UTF-8 sequence at text[i] and moves i past it; returns -1 when it is malformed.
-inline long decodeUtf8(std::string_view text, std::size_t& i) {
+inline std::int64_t decodeUtf8(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
   const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
   if (extra < 0 || lead > 0xF4 || i + extra > text.size()) return -1;
-  long codePoint = lead & (0x3F >> extra);
+  std::int64_t codePoint = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
     const auto next = static_cast<unsigned char>(text[i++]);
     if ((next & 0xC0) != 0x80) return -1;
@@ -55,14 +56,14 @@ inline long decodeUtf8(std::string_view text, std::size_t& i) {
   return codePoint;
 }
 
-inline bool isControlCode(long codePoint) {
+inline bool isControlCode(std::int64_t codePoint) {
   return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
 // Returns true iff text is valid UTF-8 whose only control codes are line feeds and form feeds.
 inline bool isShowableText(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const long codePoint = decodeUtf8(text, i);
+    const std::int64_t codePoint = decodeUtf8(text, i);
     if (codePoint < 0) return false;
     if (isControlCode(codePoint) && codePoint != '\n' && codePoint != '\f') return false;
   }

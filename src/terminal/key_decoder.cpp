@@ -131,13 +131,22 @@ Key modifiedCharacterKey(int codePoint, Modifiers modifiers) {
   if (c == 9 && modifiers.ctrl) return Key::scan(kScanCtrlTab);
   if (c == 9 && modifiers.shift) return Key::scan(kScanShiftTab);
   if (modifiers.ctrl) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+    // Letters and [ \ ] ^ _ become the control codes a terminal sends for them (Ctrl+[ is ESC).
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= '_' && c != '@')) {
       return Key::plain(static_cast<unsigned char>(c & 0x1F));
     }
     if (c == '@' || c == '2' || c == ' ') return Key::scan(kScanCtrlAt);
   }
   if (c == kDelete) return Key::plain(8);
   return characterKey(c);
+}
+
+// Returns true iff s, a whole sequence after its ESC, reports a character key: "[99;5u" or
+// "[27;5;99~".
+bool isReportedCharacter(std::string_view s) {
+  if (s[0] != '[' || s.size() < 3) return false;
+  if (s.back() == 'u') return true;
+  return s.back() == '~' && parametersOf(s.substr(1, s.size() - 2)).first == 27;
 }
 
 Key withAlt(Key key, bool alt) {
@@ -232,8 +241,11 @@ std::optional<DecodedKey> afterEscape(std::string_view input, bool complete, boo
   if (rest[0] == '[' || rest[0] == 'O') {
     const Span span = sequenceSpan(rest);
     switch (span.state) {
-      case Span::kWhole:
-        return DecodedKey{sequenceKey(rest.substr(0, span.length), false), 1 + span.length};
+      case Span::kWhole: {
+        const std::string_view sequence = rest.substr(0, span.length);
+        return DecodedKey{sequenceKey(sequence, false), 1 + span.length,
+                          isReportedCharacter(sequence)};
+      }
       case Span::kBroken:
         return DecodedKey{kUnknown, 1 + span.length};
       case Span::kOpen:
@@ -244,10 +256,11 @@ std::optional<DecodedKey> afterEscape(std::string_view input, bool complete, boo
     }
   }
   if (rest[0] == kEscape) {
-    // ESC and a whole sequence is Alt with its key; two ESCs are two keys, so none is lost.
+    // ESC and a whole sequence is Alt with its key; ESC ESC alone is Alt+ESC; before anything
+    // else two ESCs are two keys, so none is lost.
     if (rest.size() == 1) {
       if (!complete) return std::nullopt;
-      return DecodedKey{Key::plain(kEscape), 1};
+      return DecodedKey{Key::scan(kScanEscape), 2};
     }
     if (rest[1] != '[' && rest[1] != 'O') return DecodedKey{Key::plain(kEscape), 1};
     const Span span = sequenceSpan(rest.substr(1));

@@ -7,7 +7,8 @@
 //   its modifiers (keys/pc_keys.h), or the character key it names (xterm's modifyOtherKeys and
 //   the "CSI u" form);
 // - ESC followed by a byte that starts no sequence is Alt with that key; ESC followed by a whole
-//   sequence is Alt with that sequence's key;
+//   sequence is Alt with that sequence's key; ESC ESC with nothing after it is Alt+ESC, as the
+//   terminals that send Alt as ESC send it;
 // - ESC with nothing after it, once the ESC delay has passed, is ESC; an escape sequence that is
 //   not known, cut short or malformed is one key, the unknown key (kScanUnknown).
 #pragma once
@@ -23,6 +24,9 @@ namespace zovida {
 struct DecodedKey {
   Key key;
   std::size_t length;  // the bytes of input the key took
+  // A character key the terminal reported as a sequence (modifyOtherKeys, "CSI u"): the terminal
+  // did not give the character its own meaning, such as Ctrl+C's signal.
+  bool reportedCharacter = false;
 };
 
 // Returns the first key of input, which is not empty. When input holds only the start of an

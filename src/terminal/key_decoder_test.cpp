@@ -119,6 +119,40 @@ TEST(DecodeKey, EscapeSequencesOfXtermAndTmux) {
   for (const Case& c : cases) expectDecoded(c);
 }
 
+// A character key reported as a sequence is the key the terminal would send without the mode,
+// and says it was reported so: the terminal gave it no meaning of its own (a signal).
+TEST(DecodeKey, ReportedCharacterKeysAreTheControlCodesATerminalSends) {
+  const struct {
+    std::string bytes;
+    Key key;
+    bool reported;
+  } cases[] = {
+      {"\x1b[27;5;99~", Key::plain(3), true},  // Ctrl+C
+      {"\x1b[99;5u", Key::plain(3), true},
+      {"\x1b[27;6;67~", Key::plain(3), true},    // Ctrl+Shift+C
+      {"\x1b[27;5;122~", Key::plain(26), true},  // Ctrl+Z
+      {"\x1b[122;5u", Key::plain(26), true},
+      {"\x1b[27;5;92~", Key::plain(28), true},  // Ctrl+backslash
+      {"\x1b[92;5u", Key::plain(28), true},
+      {"\x1b[27;5;93~", Key::plain(29), true},       // Ctrl+]
+      {"\x1b[27;5;91~", Key::plain(kEscape), true},  // Ctrl+[ is ESC
+      {"\x1b[27;5;64~", Key::scan(kScanCtrlAt), true},
+      {"\x1b[27;7;99~", *altKey('c'), true},  // Ctrl+Alt+C is Alt+C
+      {"\x1b[99u", Key::plain('c'), true},
+      {"\x1b[5;5~", pcKey(PcKey::kPageUp, kCtrl), false},
+      {"\x1b[A", pcKey(PcKey::kUp), false},
+      {"\x03", Key::plain(3), false},
+      {"\x1b\x03", kUnknown, false},
+  };
+  for (const auto& c : cases) {
+    const auto decoded = decodeKey(c.bytes, true, true);
+    ASSERT_TRUE(decoded.has_value()) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(decoded->key, c.key) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(decoded->length, c.bytes.size()) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(decoded->reportedCharacter, c.reported) << testing::PrintToString(c.bytes);
+  }
+}
+
 TEST(DecodeKey, LinuxConsoleAndRxvtForms) {
   const Case cases[] = {
       {"\x1b[[A", pcKey(PcKey::kF1), 4},
@@ -153,8 +187,9 @@ TEST(DecodeKey, AltKeys) {
       {"\x1bO", *altKey('o'), 2},
       {"\x1b\x1b[A", pcKey(PcKey::kUp, kAlt), 4},
       {"\x1b\x1b[1;5P", pcKey(PcKey::kF1, kAlt), 7},
-      {"\x1b\x1bx", Key::plain(kEscape), 1},  // two keys: ESC, then Alt+x
-      {"\x1b\x1b", Key::plain(kEscape), 1},
+      {"\x1b\x1bx", Key::plain(kEscape), 1},    // two keys: ESC, then Alt+x
+      {"\x1b\x1b", Key::scan(kScanEscape), 2},  // Alt+ESC, as metaSendsEscape sends it
+      {"\x1b\x1b\x1b", Key::plain(kEscape), 1},
       {"\x1b", Key::plain(kEscape), 1},
   };
   for (const Case& c : cases) expectDecoded(c);

@@ -3,14 +3,16 @@
 #include <curses.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 
 #include "base/ending_request.h"
 #include "base/ending_signals.h"
-#include "terminal/key_decoder.h"
+#include "keys/pc_keys.h"
 
 namespace zovida {
 namespace {
@@ -49,6 +51,7 @@ std::optional<Key> TerminalKeyboard::wait() {
     session_.serviceSignals();
     if (endingRequested()) return std::nullopt;
     if (auto key = take()) return key;
+    if (!queued_.empty()) continue;  // a signal's keystroke: served above, then the keys after it
     if (hungUp_ || !awaitInput(-1)) return std::nullopt;
     readArrived();
   }
@@ -57,6 +60,19 @@ std::optional<Key> TerminalKeyboard::wait() {
 std::optional<Key> TerminalKeyboard::take() {
   if (TerminalSignals::inputArrived()) readArrived();
   if (queued_.empty()) return std::nullopt;
+  DecodedKey decoded = decodeNext();
+  // Two ESCs that came one by one were typed so: each is ESC.
+  if (decoded.length == 2 && decoded.key == Key::scan(kScanEscape) && !queued_.inOneRead(2)) {
+    decoded = DecodedKey{Key::plain(kEscape), 1};
+  }
+  queued_.take(decoded.length);
+  // The signal is served before a later key is taken, as a terminal's comes before the keys
+  // typed after it.
+  if (decoded.reportedCharacter && signalledAsTheTerminalWould(decoded.key)) return std::nullopt;
+  return decoded.key;
+}
+
+DecodedKey TerminalKeyboard::decodeNext() {
   auto decoded = decodeKey(queued_.waiting(), false, session_.utf8());
   if (!decoded) {
     // The start of a key: the rest follows at once if it comes at all.
@@ -71,8 +87,20 @@ std::optional<Key> TerminalKeyboard::take() {
       decoded = decodeKey(queued_.waiting(), !more, session_.utf8());
     }
   }
-  queued_.take(decoded->length);
-  return decoded->key;
+  return *decoded;
+}
+
+bool TerminalKeyboard::signalledAsTheTerminalWould(Key key) const {
+  termios modes{};
+  if (key.extended || ::tcgetattr(fd_, &modes) != 0 || (modes.c_lflag & ISIG) == 0) return false;
+  const auto is = [&](int which) {
+    return modes.c_cc[which] != _POSIX_VDISABLE && modes.c_cc[which] == key.code;
+  };
+  const int signal = is(VINTR) ? SIGINT : is(VQUIT) ? SIGQUIT : is(VSUSP) ? SIGTSTP : 0;
+  if (signal == 0) return false;
+  const pid_t group = ::tcgetpgrp(fd_);
+  if (group <= 0 || ::kill(-group, signal) != 0) ::raise(signal);
+  return true;
 }
 
 void TerminalKeyboard::readArrived() {

@@ -7,6 +7,7 @@
 
 #include "screen/ascii.h"
 #include "screen/glyphs.h"
+#include "screen/small_window_notice.h"
 
 namespace zovida {
 
@@ -59,9 +60,7 @@ void TerminalPainter::drawRow(int row, int columns) {
 }
 
 void TerminalPainter::drawNotice() {
-  const std::string notice = "Terminal " + std::to_string(COLS) + "x" + std::to_string(LINES) +
-                             " is smaller than 80x25: showing the top left.";
-  mvwaddnstr(stdscr, LINES - 1, 0, notice.c_str(), COLS);
+  mvwaddstr(stdscr, LINES - 1, 0, smallWindowNotice("Terminal", COLS, LINES).c_str());
 }
 
 }  // namespace zovida

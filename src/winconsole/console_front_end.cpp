@@ -4,18 +4,18 @@
 #include <exception>
 
 #include "keys/stream_keyboard.h"
-#include "winconsole/console_display.h"
+#include "screen/paced_display.h"
 #include "winconsole/console_keyboard.h"
 #include "winconsole/console_session.h"
 
 namespace zovida {
 
-std::optional<int> runOnConsole(const std::function<int(Keyboard&, Display&)>& run) {
+std::optional<int> runOnConsole(const FrontEndRun& run) {
   std::exception_ptr failure;
   int exitCode = 0;
   try {
     ConsoleSession session;
-    ConsoleDisplay display(session);
+    PacedDisplay display(session);
     try {
       if (session.input() != nullptr) {
         ConsoleKeyboard keyboard(session);

@@ -6,14 +6,12 @@
 // restored. Returns nullopt, having run nothing, when the console cannot be driven.
 #pragma once
 
-#include <functional>
 #include <optional>
 
-#include "keys/keyboard.h"
-#include "screen/display.h"
+#include "screen/front_end.h"
 
 namespace zovida {
 
-std::optional<int> runOnConsole(const std::function<int(Keyboard&, Display&)>& run);
+std::optional<int> runOnConsole(const FrontEndRun& run);
 
 }  // namespace zovida

@@ -18,7 +18,10 @@ std::optional<Key> ConsoleKeyboard::take() {
 void ConsoleKeyboard::readWaiting() {
   std::array<INPUT_RECORD, 64> records;
   DWORD waiting = 0;
-  while (GetNumberOfConsoleInputEvents(session_.input(), &waiting) && waiting > 0) {
+  // The wait, not the count, is what the console answers truly: under some consoles the count
+  // stays 0 until the input has been waited on, and the keys would never be seen between lines.
+  while (WaitForSingleObject(session_.input(), 0) == WAIT_OBJECT_0 &&
+         GetNumberOfConsoleInputEvents(session_.input(), &waiting) && waiting > 0) {
     DWORD got = 0;
     if (!ReadConsoleInputW(session_.input(), records.data(), static_cast<DWORD>(records.size()),
                            &got) ||

@@ -1,6 +1,8 @@
 // ConsoleKeyboard: keys from the console's input, unechoed, decoded by keysOf(). poll() reads the
 // clock every 16 polls and looks at the console at most once a millisecond (at once again after
 // taking a key), so polling between lines costs next to nothing; keys wait meanwhile, in order.
+// A look waits on the input with a zero timeout, as Windows wakes a waiter, and takes every
+// record waiting, so keys typed ahead are all seen at the first look.
 // wait() sleeps on the console's input. A change of the window's size redraws the screen: the
 // console tells of some (a size event), the others a look at the window every 200 ms finds.
 // Ctrl+C and Ctrl+Break never arrive here: main's control handler sets the break flag; a wait

@@ -70,6 +70,10 @@ std::optional<Key> keyOf(const KEY_EVENT_RECORD& event) {
   if (held.alt && character != 0 && character < 0x80) {
     if (const std::optional<Key> key = altKey(static_cast<unsigned char>(character))) return key;
   }
+  // Some consoles (wine's in a terminal) give ESC as its key alone, with no character.
+  if (character == 0 && event.wVirtualKeyCode == VK_ESCAPE && !held.alt) {
+    return Key::plain(kEscape);
+  }
   if (character != 0) {
     unsigned char byte;
     if (!codePage437Byte(character, byte)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/glyphs.h"
+#include "screen/small_window_notice.h"
 
 namespace zovida {
 
@@ -50,14 +51,8 @@ void ConsolePainter::drawRow(int row, int columns) {
 
 void ConsolePainter::drawNotice(ConsoleSize size) {
   if (size.rows <= 0) return;
-  const std::string notice = "Console window " + std::to_string(size.columns) + "x" +
-                             std::to_string(size.rows) +
-                             " is smaller than 80x25: showing the top left.";
-  const std::u16string cells(notice.begin(),
-                             notice.begin() + std::min<std::ptrdiff_t>(
-                                                  static_cast<std::ptrdiff_t>(notice.size()),
-                                                  std::max(0, size.columns)));
-  window_.writeRow(size.rows - 1, cells);
+  const std::string notice = smallWindowNotice("Console window", size.columns, size.rows);
+  window_.writeRow(size.rows - 1, std::u16string(notice.begin(), notice.end()));
 }
 
 }  // namespace zovida

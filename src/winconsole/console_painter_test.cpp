@@ -73,7 +73,7 @@ TEST(ConsolePainter, ASmallerWindowShowsWhatFitsAboveANotice) {
   std::vector<std::u16string> rows = {u"ZOVIDA 0.4", kFrame.substr(0, 60),
                                       u"bell \u2022 and \u00C9"};
   rows.resize(20);
-  rows[19] = u"Console window 60x20 is smaller than 80x25: showing the top";
+  rows[19] = u"Window 60x20 < 80x25: top left shown";
   EXPECT_EQ(window.shown(), rows);
   EXPECT_EQ(window.cursor(), "hidden");  // row 25 is not shown
 }

@@ -20,10 +20,22 @@ COORD sizeOf(const SMALL_RECT& window) {
   return COORD{shortOf(window.Right - window.Left + 1), shortOf(window.Bottom - window.Top + 1)};
 }
 
+// Blanks the whole buffer. A console in a terminal may not draw the user's buffer again when it
+// is shown: what the terminal then shows is the blank run buffer, not rows of both.
+void blank(HANDLE buffer) {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(buffer, &info)) return;
+  DWORD written = 0;
+  FillConsoleOutputCharacterW(buffer, L' ', static_cast<DWORD>(info.dwSize.X * info.dwSize.Y),
+                              COORD{0, 0}, &written);
+  SetConsoleCursorPosition(buffer, COORD{0, 0});
+}
+
 }  // namespace
 
 ConsoleSession::Restore::~Restore() {
   if (input != nullptr) SetConsoleMode(input, inputMode);
+  if (shown != nullptr && !finalText.empty()) blank(runBuffer);
   if (shown != nullptr) SetConsoleActiveScreenBuffer(shown);
   if (runBuffer != nullptr) CloseHandle(runBuffer);
   if (shown != nullptr && !finalText.empty()) {

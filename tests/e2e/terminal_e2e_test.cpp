@@ -39,6 +39,20 @@ TEST_F(TerminalEndToEnd, EmulatorConfProblemsFollowTheFinalScreen) {
                                "Done.", said.substr(0, 80), said.substr(80), kRestored}));
 }
 
+// A file saved with LF line ends is one line to the door and on the screen; what that means is
+// said below the final screen, naming the file as the search found it (its DOS name).
+TEST_F(TerminalEndToEnd, LfLineEndsAreSaidBelowTheFinalScreen) {
+  write("zib.ctl", "SYSOP Jane\nMAXLIMIT 5\n");
+  start();
+  const std::string said =
+      "zedoruru: ZIB.CTL:1: line end of LF alone, which the door does not end a line at: it "
+      "reads the 2 lines from here as one line; give the file CR LF line ends (unix2dos FILE, "
+      "or sed -i 's/$/\\r/' FILE)";
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
+                               "Done.", said.substr(0, 80), said.substr(80, 80), said.substr(160),
+                               kRestored}));
+}
+
 TEST_F(TerminalEndToEnd, OutOfMemoryKeepsTheFinalScreenAndSaysSo) {
   limits_ = "ulimit -v 51200\n";
   // A sanitizer build reserves more address space than that before main.
@@ -72,6 +86,8 @@ TEST_F(TerminalEndToEnd, CtrlCEndsTheRunWithNoMessage) {
 // A name holding a clear-screen sequence and a window-title sequence: each byte is shown as its
 // glyph, while the run draws and in the final screen, and the terminal obeys neither.
 TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
+  // Longer than 8.3: the long view finds it by this name.
+  environment_ = "ZOVIDA_LONG_NAMES=1";
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   fs::create_symlink(longFolder_->at("long.ctl"), folder_ / name);
   start(shellQuoted(name));
@@ -85,6 +101,8 @@ TEST_F(TerminalEndToEnd, EscapeSequencesAreShownAsGlyphs) {
 }
 
 TEST_F(TerminalEndToEnd, LocaleWithoutUtf8ShowsAsciiLookAlikes) {
+  // Longer than 8.3: the long view finds it by this name.
+  environment_ = "ZOVIDA_LONG_NAMES=1";
   const std::string name = "\x1b[2J\x1b]0;HACKED\x07.ctl";
   write(name, "MAXLIMIT 5\r\n");
   start(shellQuoted(name), "C");
@@ -143,41 +161,48 @@ TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
 // on. The checker runs under a shell with job control, as from a prompt, which waits until the
 // test lets the stopped job go on. The keys are typed while the checker runs, not while it is
 // held with SIGSTOP: that shell would see the stop, and SIGCONT throws away a pending SIGTSTP.
+// Ctrl+Z as xterm's modifyOtherKeys and the "CSI u" form send it does the same.
 TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
   useLongControlFile();
-  write("run.sh",
-        "cd " + shellQuoted(folder_.string()) +
-            "\n"
-            "set -m\n"
-            "stty -g > .modes-before\n"
-            "LC_ALL=C.UTF-8 " ZOVIDA_BINARY
-            "\n"
-            "echo \"[stopped $?]\"\n"
-            "stty -g > .modes-stopped\n"
-            "while [ ! -e .go-on ]; do sleep 0.02; done\n"
-            "fg > /dev/null\n"
-            "code=$?\n"
-            "stty -g > .modes-after\n"
-            "if cmp -s .modes-before .modes-stopped && cmp -s .modes-before .modes-after; "
-            "then modes=restored; else modes=changed; fi\n"
-            "printf '[exit %s, modes %s]' $code $modes\n"
-            "exec sleep 600\n");
-  startAgain_ = [this] {
-    pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
-  };
-  startAgain_();
-  std::string stopped;
-  // When the run reached its end before the keys, it ends with 0 and is not stopped.
-  whileInTheMiddle([&] {
-    reading();
-    pane_->sendKeys("Escape C-z");
-    stopped = wholeScreen(pane_->waitFor("[stopped"));
-    return stopped.find("[stopped 0]") == std::string::npos;
-  });
-  EXPECT_EQ(stopped, screenOf({"[stopped 148]"}));
-  write(".go-on", "");
-  EXPECT_EQ(counterAsN(ended()), screenOf({"[stopped 148]", kBanner, kVersionLine, kTwoBoardsFound,
-                                           "= Reading ZIB.CTL... N Abort!", kRestored}));
+  for (const char* keys : {"Escape C-z", "-H 1b 5b 32 37 3b 35 3b 31 32 32 7e 1b",
+                           "-H 1b 5b 31 32 32 3b 35 75 1b"}) {
+    SCOPED_TRACE(keys);
+    fs::remove(folder_ / ".go-on");
+    write("run.sh",
+          "cd " + shellQuoted(folder_.string()) +
+              "\n"
+              "set -m\n"
+              "stty -g > .modes-before\n"
+              "LC_ALL=C.UTF-8 " ZOVIDA_BINARY
+              "\n"
+              "echo \"[stopped $?]\"\n"
+              "stty -g > .modes-stopped\n"
+              "while [ ! -e .go-on ]; do sleep 0.02; done\n"
+              "fg > /dev/null\n"
+              "code=$?\n"
+              "stty -g > .modes-after\n"
+              "if cmp -s .modes-before .modes-stopped && cmp -s .modes-before .modes-after; "
+              "then modes=restored; else modes=changed; fi\n"
+              "printf '[exit %s, modes %s]' $code $modes\n"
+              "exec sleep 600\n");
+    startAgain_ = [this] {
+      pane_ = std::make_unique<TmuxPane>("bash " + (folder_ / "run.sh").string());
+    };
+    startAgain_();
+    std::string stopped;
+    // When the run reached its end before the keys, it ends with 0 and is not stopped.
+    whileInTheMiddle([&] {
+      reading();
+      pane_->sendKeys(keys);
+      stopped = wholeScreen(pane_->waitFor("[stopped"));
+      return stopped.find("[stopped 0]") == std::string::npos;
+    });
+    EXPECT_EQ(stopped, screenOf({"[stopped 148]"}));
+    write(".go-on", "");
+    EXPECT_EQ(counterAsN(ended()),
+              screenOf({"[stopped 148]", kBanner, kVersionLine, kTwoBoardsFound,
+                        "= Reading ZIB.CTL... N Abort!", kRestored}));
+  }
 }
 
 TEST_F(TerminalEndToEnd, ResizeRedraws) {

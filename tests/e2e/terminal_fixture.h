@@ -95,7 +95,7 @@ class TerminalEndToEnd : public ::testing::Test {
              int width = 80, int height = 25) {
     write("run.sh", "cd " + shellQuoted(folder_.string()) +
                         "\n"
-                        "trap true INT\n" +
+                        "trap true INT QUIT\n" +
                         (holdStart_ ? "stty -echo -icanon\n" : "") + "stty -g > .modes-before\n" +
                         (holdStart_ ? "while [ ! -e .go ]; do sleep 0.02; done\n" : "") + limits_ +
                         "LC_ALL=" + locale + " " + environment_ +

@@ -114,5 +114,58 @@ TEST_F(TerminalKeys, TwoKeysTypedTogetherAtAPromptAreTakenOneByOne) {
   EXPECT_EQ(ended(), stoppedScreen("RESTRICT 60", 3));
 }
 
+// Alt+ESC: the terminals that send Alt as ESC send it as ESC ESC, in one write. It is one key,
+// not ESC, so the run goes on to its end.
+TEST_F(TerminalKeys, AltEscDuringALongRunDoesNotAbort) {
+  useLongControlFile();
+  start();
+  typeDuringRun("-H 1b 1b", kScreenRows, 2);
+  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                               "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
+}
+
+// With xterm's modifyOtherKeys (or the "CSI u" form) Ctrl+C, Ctrl+Z and Ctrl+\ come as
+// sequences; each acts as its keystroke does in a terminal without that mode, whose byte (the
+// first of each list) the terminal turns into a signal.
+const char* const kCtrlC[] = {"-H 03", "-H 1b 5b 32 37 3b 35 3b 39 39 7e",  // CSI 27;5;99~
+                              "-H 1b 5b 39 39 3b 35 75",                    // CSI 99;5u
+                              "-H 1b 5b 32 37 3b 36 3b 36 37 7e"};          // Ctrl+Shift+C
+const char* const kCtrlBackslash[] = {"-H 1c", "-H 1b 5b 32 37 3b 35 3b 39 32 7e",
+                                      "-H 1b 5b 39 32 3b 35 75"};
+
+TEST_F(TerminalKeys, CtrlCAsASequenceEndsTheRunAtOnce) {
+  useLongControlFile();
+  for (const char* keys : kCtrlC) {
+    start();
+    typeDuringRun(keys);
+    EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                                             "= Reading ZIB.CTL... N", kRestored}))
+        << keys;
+  }
+}
+
+TEST_F(TerminalKeys, CtrlCAsASequenceAtAPromptEndsTheRunAtOnce) {
+  std::string expected = reportScreen();
+  expected.replace(expected.size() - 2, 2, std::string(kRestored) + "\n\n");
+  for (const char* keys : kCtrlC) {
+    start();
+    prompt();
+    pane_->sendKeys(keys);
+    EXPECT_EQ(ended(), expected) << keys;
+  }
+}
+
+TEST_F(TerminalKeys, CtrlBackslashAsASequenceQuits) {
+  std::string expected = reportScreen();
+  expected.replace(expected.size() - 2, 2,
+                   "[exit " + std::to_string(128 + SIGQUIT) + ", modes restored]\n\n");
+  for (const char* keys : kCtrlBackslash) {
+    start();
+    prompt();
+    pane_->sendKeys(keys);
+    EXPECT_EQ(ended(), expected) << keys;
+  }
+}
+
 }  // namespace
 }  // namespace zovida::e2e

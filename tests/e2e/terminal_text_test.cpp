@@ -42,6 +42,8 @@ class TerminalText : public ::testing::Test {
         return {};
       }
     }
+    // The hostile name holds bytes that DOS refuses: the long view finds it.
+    environment.push_back("ZOVIDA_LONG_NAMES=1");
     return harness::runProgram(
         folder_.path(),
         harness::ProgramRun{std::move(command), "", false, std::move(environment), false, output});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -12,14 +13,15 @@ namespace {
 // The lint names lines by whole numbers, never in the screen's exponent form.
 TEST(LintMessage, LineNumbersAreWholeNumbers) {
   const struct {
-    long earlierLine;
+    std::int64_t earlierLine;
     std::string text;
   } cases[] = {
       {1, "(also on line 1)"},
       {9999999, "(also on line 9999999)"},
       {10000000, "(also on line 10000000)"},
       {10000001, "(also on line 10000001)"},
-      {2147483648L, "(also on line 2147483648)"},
+      {2'147'483'648, "(also on line 2147483648)"},
+      {5'000'000'000, "(also on line 5000000000)"},
   };
   for (const auto& c : cases) {
     const Report report{ReportKind::kDuplicateAreaNumber,
@@ -37,19 +39,19 @@ TEST(LintMessage, LineNumbersAreWholeNumbers) {
 }
 
 // A duplicate report on line 100 whose earlier twins are the given lines.
-Diagnostic duplicateOn(const std::vector<long>& earlier) {
+Diagnostic duplicateOn(const std::vector<std::int64_t>& earlier) {
   Report report{ReportKind::kDuplicateAreaNumber, 100, "MSGAREA 7 A \"General\"", {}, "7"};
   report.column = 9;
   report.earlierLine = earlier.front();
-  report.moreEarlierLines = std::span<const long>(earlier).subspan(1);
+  report.moreEarlierLines = std::span<const std::int64_t>(earlier).subspan(1);
   return diagnosticOf(report);
 }
 
 TEST(LintMessage, OneDuplicateDiagnosticNamesTheFirstEarlierLines) {
   const struct {
-    std::vector<long> earlier;
+    std::vector<std::int64_t> earlier;
     const char* message;
-    std::vector<long> named;
+    std::vector<std::int64_t> named;
   } cases[] = {
       {{13}, "Area number duplicate: 7 (also on line 13)", {13}},
       {{3, 8}, "Area number duplicate: 7 (also on lines 3 and 8)", {3, 8}},
@@ -68,12 +70,13 @@ TEST(LintMessage, OneDuplicateDiagnosticNamesTheFirstEarlierLines) {
     const Diagnostic diagnostic = duplicateOn(c.earlier);
     EXPECT_EQ(diagnostic.message, c.message);
     EXPECT_EQ(diagnostic.earlierLines, c.named) << c.message;
-    EXPECT_EQ(diagnostic.earlierLineCount, static_cast<long>(c.earlier.size())) << c.message;
+    EXPECT_EQ(diagnostic.earlierLineCount, static_cast<std::int64_t>(c.earlier.size()))
+        << c.message;
   }
 }
 
 TEST(LintMessage, ManyEarlierLinesStayOneShortMessage) {
-  std::vector<long> earlier(99999);
+  std::vector<std::int64_t> earlier(99999);
   std::iota(earlier.begin(), earlier.end(), 1);
   const Diagnostic diagnostic = duplicateOn(earlier);
   EXPECT_EQ(diagnostic.message,

@@ -14,7 +14,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "driver/run_test_support.h"
+#include "files/files_test_support.h"
+#include "files/program_test_support.h"
 
 namespace zovida::harness {
 namespace {

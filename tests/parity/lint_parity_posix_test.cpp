@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "driver/run_test_support.h"
@@ -21,7 +22,7 @@ const std::string kContinueAlways(1000, 'c');
 
 // What the interactive checker shows: "kind@line" per prompt, then the warning of the last screen.
 std::vector<std::string> shownByChecker(const std::vector<std::string>& snapshots,
-                                        std::string_view controlFile, long lastLine) {
+                                        std::string_view controlFile, std::int64_t lastLine) {
   std::vector<std::string> shown;
   for (std::size_t i = 0; i + 1 < snapshots.size(); ++i) {
     shown.push_back(reportShown(snapshots[i], controlFile));
@@ -38,8 +39,8 @@ std::vector<std::string> shownByChecker(const std::vector<std::string>& snapshot
   return shown;
 }
 
-long lineCount(std::string_view controlFile) {
-  return static_cast<long>(std::count(controlFile.begin(), controlFile.end(), '\n'));
+std::int64_t lineCount(std::string_view controlFile) {
+  return static_cast<std::int64_t>(std::count(controlFile.begin(), controlFile.end(), '\n'));
 }
 
 TEST(LintParity, SameProblemsInTheSameOrderInProcess) {
@@ -99,7 +100,7 @@ TEST(LintParity, SameProblemsBetweenTheExecutables) {
   std::vector<std::string> listed;
   for (const auto& object : document) {
     listed.push_back(object["kind"].get<std::string>() + "@" +
-                     std::to_string(object["line"].get<long>()));
+                     std::to_string(object["line"].get<std::int64_t>()));
   }
   EXPECT_EQ(listed.size(), 19u);
   EXPECT_EQ(listed, shownByChecker(snapshots, controlFile, lineCount(controlFile)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -43,7 +44,7 @@ TEST(NumberItem, PlainDigitsHaveNoBlanks) {
 
 TEST(NumberItem, CountingAgreesWithTheGeneralForm) {
   CountingNumberItem counter;
-  for (long n = 1; n <= 20000; ++n) {
+  for (std::int64_t n = 1; n <= 20000; ++n) {
     ASSERT_EQ(counter.next().text(), formatNumberItem(static_cast<double>(n))) << n;
   }
 }
@@ -80,7 +81,7 @@ TEST(NumberItem, CountingInExponentFormAgreesWithTheGeneralForm) {
 
 TEST(NumberItem, CountingPastSevenDigits) {
   CountingNumberItem counter;
-  for (long n = 1; n < 9999999; ++n) counter.next();
+  for (std::int64_t n = 1; n < 9999999; ++n) counter.next();
   EXPECT_EQ(counter.next().text(), " 9999999 ");
   EXPECT_EQ(counter.next().text(), " 1E+7 ");
   EXPECT_EQ(counter.next().text(), " 1E+7 ");

@@ -13,11 +13,12 @@
 namespace zovida {
 namespace {
 
-std::vector<long> earlierLines(AreaTable& table, std::string_view areaNumber, long line) {
+std::vector<std::int64_t> earlierLines(AreaTable& table, std::string_view areaNumber,
+                                       std::int64_t line) {
   const EarlierLines earlier = table.hold(areaNumber, line);
-  std::vector<long> lines;
+  std::vector<std::int64_t> lines;
   if (earlier.first != 0) lines.push_back(earlier.first);
-  for (long more : earlier.more) lines.push_back(more);
+  for (std::int64_t more : earlier.more) lines.push_back(more);
   return lines;
 }
 
@@ -25,7 +26,7 @@ TEST(AreaTable, EveryEarlierTwinInLineOrder) {
   const std::string longNumber = "12345678901234567890.5";  // beyond a slot: kept in the arena
   const struct {
     std::string areaNumber;
-    std::vector<long> earlier;
+    std::vector<std::int64_t> earlier;
   } steps[] = {
       {"7", {}},         {"007", {1}},
       {longNumber, {}},  {"8", {}},
@@ -34,7 +35,7 @@ TEST(AreaTable, EveryEarlierTwinInLineOrder) {
       {"+7", {1, 2, 5}}, {longNumber + "1", {}},
   };
   AreaTable table;
-  long line = 0;
+  std::int64_t line = 0;
   for (const auto& step : steps) {
     EXPECT_EQ(earlierLines(table, step.areaNumber, ++line), step.earlier) << step.areaNumber;
   }
@@ -43,55 +44,57 @@ TEST(AreaTable, EveryEarlierTwinInLineOrder) {
 
 TEST(AreaTable, ManyValuesStayFoundAndSmall) {
   AreaTable table;
-  constexpr long kCount = 300000;
-  for (long i = 1; i <= kCount; ++i) {
+  constexpr std::int64_t kCount = 300000;
+  for (std::int64_t i = 1; i <= kCount; ++i) {
     ASSERT_TRUE(earlierLines(table, std::to_string(i), i).empty());
   }
-  EXPECT_EQ(earlierLines(table, "1234.0", kCount + 1), (std::vector<long>{1234}));
-  EXPECT_EQ(earlierLines(table, "&H1", kCount + 2), (std::vector<long>{1}));
+  EXPECT_EQ(earlierLines(table, "1234.0", kCount + 1), (std::vector<std::int64_t>{1234}));
+  EXPECT_EQ(earlierLines(table, "&H1", kCount + 2), (std::vector<std::int64_t>{1}));
   EXPECT_LE(table.bytesHeld() / table.distinctValues(), 48u);
 }
 
 // Whole numbers held densely by value take over those the hash table held before them.
 TEST(AreaTable, NumbersMoveToTheDenseRangeWithTheirLines) {
   AreaTable table;
-  constexpr long kFar = 5'000'000'000;
+  constexpr std::int64_t kFar = 5'000'000'000;
   EXPECT_TRUE(earlierLines(table, "500", 1).empty());
   EXPECT_TRUE(earlierLines(table, "700", kFar).empty());
   EXPECT_TRUE(earlierLines(table, "1.5", 2).empty());
-  long line = 2;
-  for (long n = 1; n <= 1000; ++n) {
-    const std::vector<long> expected = n == 500   ? std::vector<long>{1}
-                                       : n == 700 ? std::vector<long>{kFar}
-                                                  : std::vector<long>{};
+  std::int64_t line = 2;
+  for (std::int64_t n = 1; n <= 1000; ++n) {
+    const std::vector<std::int64_t> expected = n == 500   ? std::vector<std::int64_t>{1}
+                                               : n == 700 ? std::vector<std::int64_t>{kFar}
+                                                          : std::vector<std::int64_t>{};
     ASSERT_EQ(earlierLines(table, std::to_string(n), ++line), expected) << n;
   }
-  EXPECT_EQ(earlierLines(table, "500.0", ++line), (std::vector<long>{1, 502}));
-  EXPECT_EQ(earlierLines(table, "&H2BC", ++line), (std::vector<long>{kFar, 702}));
-  EXPECT_EQ(earlierLines(table, "15E-1", ++line), (std::vector<long>{2}));
+  EXPECT_EQ(earlierLines(table, "500.0", ++line), (std::vector<std::int64_t>{1, 502}));
+  EXPECT_EQ(earlierLines(table, "&H2BC", ++line), (std::vector<std::int64_t>{kFar, 702}));
+  EXPECT_EQ(earlierLines(table, "15E-1", ++line), (std::vector<std::int64_t>{2}));
   // 10^64 is 0 modulo 2^64: it must not pass for the value 0, nor 1E20 for another number.
-  const long huge = ++line;
+  const std::int64_t huge = ++line;
   EXPECT_TRUE(earlierLines(table, "1E64", huge).empty());
   EXPECT_TRUE(earlierLines(table, "0", ++line).empty());
-  EXPECT_EQ(earlierLines(table, "10E63", ++line), (std::vector<long>{huge}));
-  const long twentyDigits = ++line;
+  EXPECT_EQ(earlierLines(table, "10E63", ++line), (std::vector<std::int64_t>{huge}));
+  const std::int64_t twentyDigits = ++line;
   EXPECT_TRUE(earlierLines(table, "1E19", twentyDigits).empty());
-  EXPECT_EQ(earlierLines(table, "10000000000000000000", ++line), (std::vector<long>{twentyDigits}));
+  EXPECT_EQ(earlierLines(table, "10000000000000000000", ++line),
+            (std::vector<std::int64_t>{twentyDigits}));
   // Whole numbers beyond 2^63 are far from the dense range.
-  const long beyond63Bits = ++line;
+  const std::int64_t beyond63Bits = ++line;
   EXPECT_TRUE(earlierLines(table, "95E17", beyond63Bits).empty());
-  EXPECT_EQ(earlierLines(table, "9500000000000000000", ++line), (std::vector<long>{beyond63Bits}));
+  EXPECT_EQ(earlierLines(table, "9500000000000000000", ++line),
+            (std::vector<std::int64_t>{beyond63Bits}));
   EXPECT_EQ(table.distinctValues(), 1005u);
 }
 
 TEST(AreaTable, LinesBeyondThirtyTwoBits) {
   AreaTable table;
-  constexpr long kFar = 5'000'000'000;
+  constexpr std::int64_t kFar = 5'000'000'000;
   EXPECT_TRUE(earlierLines(table, "5", 7).empty());
   EXPECT_TRUE(earlierLines(table, "6", kFar).empty());
-  EXPECT_EQ(earlierLines(table, "6.0", kFar + 1), (std::vector<long>{kFar}));
-  EXPECT_EQ(earlierLines(table, "+6", kFar + 2), (std::vector<long>{kFar, kFar + 1}));
-  EXPECT_EQ(earlierLines(table, "05", kFar + 3), (std::vector<long>{7}));
+  EXPECT_EQ(earlierLines(table, "6.0", kFar + 1), (std::vector<std::int64_t>{kFar}));
+  EXPECT_EQ(earlierLines(table, "+6", kFar + 2), (std::vector<std::int64_t>{kFar, kFar + 1}));
+  EXPECT_EQ(earlierLines(table, "05", kFar + 3), (std::vector<std::int64_t>{7}));
 }
 
 // Plain digits take a short path into the dense range; every other form goes through the key.
@@ -119,12 +122,12 @@ TEST(AreaTable, AgreesWithAPlainMapOfKeys) {
     }
   };
   AreaTable table;
-  std::map<std::string, std::vector<long>> linesOfKey;
+  std::map<std::string, std::vector<std::int64_t>> linesOfKey;
   std::string key;
-  for (long line = 1; line <= 30000; ++line) {
+  for (std::int64_t line = 1; line <= 30000; ++line) {
     const std::string number = areaNumber();
     assignNumericKey(number, key);
-    std::vector<long>& lines = linesOfKey[key];
+    std::vector<std::int64_t>& lines = linesOfKey[key];
     ASSERT_EQ(earlierLines(table, number, line), lines) << number << " on line " << line;
     lines.push_back(line);
   }

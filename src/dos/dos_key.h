@@ -1,0 +1,59 @@
+// DosKey: a name in the two fixed fields DOS compares, eight bytes of name and three of
+// extension, each padded with blanks ("WELCOM~1.TXT" is "WELCOM~1TXT", "SHORT" is
+// "SHORT      "), packed into integers so that keys sort, and compare, as their bytes do
+// (unsigned). DOS cuts every name it is given to these fields before a search, and a wildcard
+// works inside its field: "*" turns the rest of its field into "?", and "?" matches any byte
+// there, the padding blank included, so "W*E.TXT" is "W*.TXT", "?????.TXT" matches "A+B.TXT",
+// and "*" without a dot matches only names without an extension.
+//
+// How a given name is cut: trailing blanks are dropped; the name field is what comes before
+// the first dot, cut to eight bytes, the extension what follows it, cut to three ("SHORT."
+// has none). DOS refuses a name with a second dot, a blank inside or a byte of 128 or more: such
+// a name matches nothing. Letters a-z are upper-cased; no other byte is.
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zovida {
+
+inline constexpr std::size_t kDosNameField = 8;
+inline constexpr std::size_t kDosExtensionField = 3;
+
+// The fields' bytes, the first in the highest byte of each.
+struct DosKey {
+  std::uint64_t name = 0;
+  std::uint32_t extension = 0;
+  auto operator<=>(const DosKey&) const = default;
+};
+
+// A name given to DOS: its key, and which of its bytes must match (a "?" need not).
+struct DosMatch {
+  DosKey key;
+  DosKey mask;  // 0xFF for each byte that must be equal, 0 for a wildcard's
+
+  bool isPattern() const;
+  bool matches(const DosKey& entry) const;
+};
+
+// The match of a name given to DOS (one part of a path, not "." or ".."); nothing when DOS
+// refuses the name.
+std::optional<DosMatch> dosMatchOfGiven(std::string_view part);
+
+// The key of an entry's DOS name (as ShortNames makes it); nothing for a name DOS never finds
+// (one that ends in a dot).
+std::optional<DosKey> dosKeyOfEntry(std::string_view dosName);
+
+// The DOS name a key stands for: its fields without their padding, parted by a dot when there
+// is an extension ("WELCOM~1.TXT", "SHORT", ".A").
+std::string dosNameOf(const DosKey& key);
+
+// The eleven bytes of a key's fields, padding included.
+std::array<char, kDosNameField + kDosExtensionField> fieldBytesOf(const DosKey& key);
+
+}  // namespace zovida

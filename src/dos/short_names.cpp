@@ -1,0 +1,82 @@
+#include "dos/short_names.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "dos/dos_key.h"
+
+namespace zovida {
+namespace {
+
+constexpr std::size_t kCountedStem = 6;
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upperAscii(std::string_view text) {
+  std::string upper(text);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return upperAscii(c); });
+  return upper;
+}
+
+// Returns true iff name (its one trailing dot dropped) is an 8.3 name the emulator keeps.
+bool keepsItsForm(std::string_view name) {
+  if (name.empty() || name == ".." || name.find(' ') != std::string_view::npos) return false;
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return name.size() <= kDosNameField;
+  return dot <= kDosNameField && name.size() - dot - 1 <= kDosExtensionField;
+}
+
+}  // namespace
+
+std::size_t ShortNames::PackedHash::operator()(const Packed& name) const {
+  const std::uint64_t mixed = name[0] * 0x9E3779B97F4A7C15u + name[1] * 0xC2B2AE3D27D4EB4Fu;
+  return static_cast<std::size_t>(mixed ^ (mixed >> 29));
+}
+
+ShortNames::Packed ShortNames::packed(std::string_view name) {
+  std::array<char, sizeof(Packed)> bytes{};
+  std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
+  Packed words;
+  std::memcpy(words.data(), bytes.data(), bytes.size());
+  return words;
+}
+
+std::string ShortNames::next(std::string_view hostName) {
+  std::string_view kept = hostName;
+  if (kept.ends_with('.')) kept.remove_suffix(1);
+  if (keepsItsForm(kept)) {
+    std::string name = upperAscii(kept);
+    if (taken_.insert(packed(name)).second) return name;
+  }
+  std::string name = generated(hostName);
+  taken_.insert(packed(name));
+  return name;
+}
+
+std::string ShortNames::generated(std::string_view hostName) {
+  std::string blankless;
+  for (const char c : hostName) {
+    if (c != ' ') blankless += upperAscii(c);
+  }
+  std::string_view rest = blankless;
+  const std::size_t leadingDots = std::min(rest.find_first_not_of('.'), rest.size());
+  rest.remove_prefix(leadingDots);
+  std::string_view stem = rest;
+  std::string_view extension;
+  if (const std::size_t first = rest.find('.'); first != std::string_view::npos) {
+    stem = rest.substr(0, first);
+    extension = rest.substr(rest.rfind('.') + 1);
+  } else if (leadingDots == 1 && rest.size() <= kDosExtensionField) {
+    stem = {};
+    extension = rest;
+  }
+  extension = extension.substr(0, kDosExtensionField);
+  const unsigned number = ++generated_[std::string(stem.substr(0, kCountedStem))];
+  const std::string tail = "~" + std::to_string(number);
+  std::string name(stem.substr(0, kDosNameField - std::min(tail.size(), kDosNameField)));
+  name += tail;
+  if (!extension.empty()) name.append(".").append(extension);
+  return name;
+}
+
+}  // namespace zovida

@@ -1,0 +1,79 @@
+#include "dos/short_names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zovida {
+namespace {
+
+// Each row is one folder as the host listed it, and the DOS names the emulator showed for it.
+struct FolderCase {
+  std::vector<std::string> listed;
+  std::vector<std::string> dosNames;
+};
+
+TEST(ShortNames, AsTheEmulatorShowedThem) {
+  const FolderCase cases[] = {
+      // 8.3 names keep their form, upper-cased; others are generated.
+      {{"readme.txt", "SHORT", "a+b.txt", "x.tXt", "LONGNAME.TXT", "12345678.123"},
+       {"README.TXT", "SHORT", "A+B.TXT", "X.TXT", "LONGNAME.TXT", "12345678.123"}},
+      {{"welcome_message.txt", "page.html", "two words.txt", "12345678.1234", "ABCDEFGHI"},
+       {"WELCOM~1.TXT", "PAGE~1.HTM", "TWOWOR~1.TXT", "123456~1.123", "ABCDEF~1"}},
+      // Names equal but for case: the first listed keeps its form.
+      {{"Readme.TXT", "readme.txt"}, {"README.TXT", "README~1.TXT"}},
+      {{"abcdefghij.txt", "ABCDEFGH.TXT", "abcdefgh.txt"},
+       {"ABCDEF~1.TXT", "ABCDEFGH.TXT", "ABCDEF~2.TXT"}},
+      // The count goes by stem whatever the extension, in listing order.
+      {{"welcome_b.txt", "welcome_other.doc", "welcome_message.txt"},
+       {"WELCOM~1.TXT", "WELCOM~2.DOC", "WELCOM~3.TXT"}},
+      {{"bulle_x_long.txt", "long.other.doc", "long.name.txt"},
+       {"BULLE_~1.TXT", "LONG~1.DOC", "LONG~2.TXT"}},
+      // A kept name is checked against those before it; a generated one is not.
+      {{"welcome_message.txt", "WELCOM~1.TXT"}, {"WELCOM~1.TXT", "WELCOM~2.TXT"}},
+      {{"WELCOM~1.TXT", "welcome_message.txt"}, {"WELCOM~1.TXT", "WELCOM~1.TXT"}},
+      // Blanks are dropped; blanks make a name long.
+      {{"a b", "ab", "a b.c d", "x y.txt", " lead", "trail "},
+       {"AB~1", "AB", "AB~2.CD", "XY~1.TXT", "LEAD~1", "TRAIL~1"}},
+      // Dots: one trailing dot falls away; the first dot parts an 8.3 name; a generated stem
+      // ends at the first dot after the leading ones, the extension follows the last.
+      {{"x.", "abc.", "a.b.", ".a.", "abcdefgh.", "abcdefghi."},
+       {"X", "ABC", "A.B", ".A", "ABCDEFGH", "ABCDEF~1"}},
+      {{"a.b.c", "a..b", "abcdefgh.a.b", "ab.c.d", "..a", ".a", ".abc"},
+       {"A.B.C", "A..B", "ABCDEFGH.A.B", "AB.C.D", "..A", ".A", ".ABC"}},
+      {{"a.cdef", "abc.cdef", "ab.c.defg", "a..bcd", "a.b.c.d.e.f", "abcdefghij.x.y"},
+       {"A~1.CDE", "ABC~1.CDE", "AB~1.DEF", "A~2.BCD", "A~3.F", "ABCDEF~1.Y"}},
+      {{".hidden", "..two", ".xy.abcd", "..abcd", ". abcd", ".abcd.e"},
+       {"HIDDEN~1", "TWO~1", "XY~1.ABC", "ABCD~1", "ABCD~2", "ABCD~3.E"}},
+      {{". a"}, {"~1.A"}},
+      {{"...", "y..", "...."}, {"~1", "Y.", "..."}},
+      // Bytes of 128 and more are bytes like others, never upper-cased.
+      {{"\xc3\xbc" "ber.txt", "\xc3\x9c" "BER.TXT", "caf\xc3\xa9", "caf\xc3\xa9terrasse.txt"},
+       {"\xc3\xbc" "BER.TXT", "\xc3\x9c" "BER.TXT", "CAF\xc3\xa9", "CAF\xc3\xa9T~1.TXT"}},
+      // Every other byte stays, even those DOS would refuse in a name given to it.
+      {{"a*b", "a?b", "a:b", "a\\b", "tab\tx"}, {"A*B", "A?B", "A:B", "A\\B", "TAB\tX"}},
+  };
+  for (const FolderCase& c : cases) {
+    ShortNames names;
+    std::vector<std::string> made;
+    for (const std::string& name : c.listed) made.push_back(names.next(name));
+    EXPECT_EQ(made, c.dosNames) << c.listed.front();
+  }
+}
+
+TEST(ShortNames, TheNumberTakesRoomFromTheStem) {
+  ShortNames names;
+  std::vector<std::string> made;
+  for (int i = 1; i <= 105; ++i) made.push_back(names.next("abcdefgh_" + std::to_string(i)));
+  EXPECT_EQ(made[0], "ABCDEF~1");
+  EXPECT_EQ(made[8], "ABCDEF~9");
+  EXPECT_EQ(made[9], "ABCDE~10");
+  EXPECT_EQ(made[98], "ABCDE~99");
+  EXPECT_EQ(made[99], "ABCD~100");
+  EXPECT_EQ(made[104], "ABCD~105");
+}
+
+}  // namespace
+}  // namespace zovida

@@ -1,0 +1,110 @@
+#include "lint/editor_text.h"
+
+#include "base/code_page_437.h"
+
+namespace zovida {
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+unsigned char codePage437Of(char32_t codePoint) {
+  unsigned char byte = 0;
+  if (codePoint > 0xFFFF || !codePage437Byte(static_cast<char16_t>(codePoint), byte)) {
+    return static_cast<unsigned char>(kNoCodePage437Char);
+  }
+  return byte;
+}
+
+}  // namespace
+
+Utf8Char utf8CharAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return {lead, 1};
+  std::size_t size = 0;
+  char32_t codePoint = 0;
+  char32_t lowest = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    size = 2, codePoint = lead & 0x1Fu, lowest = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    size = 3, codePoint = lead & 0x0Fu, lowest = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    size = 4, codePoint = lead & 0x07u, lowest = 0x10000;
+  } else {
+    return {kReplacement, 1};
+  }
+  if (text.size() - at < size) return {kReplacement, 1};
+  for (std::size_t i = 1; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[at + i]);
+    if (!isContinuation(byte)) return {kReplacement, 1};
+    codePoint = (codePoint << 6) | (byte & 0x3Fu);
+  }
+  if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+    return {kReplacement, 1};
+  }
+  return {codePoint, size};
+}
+
+EditorText::EditorText(std::string text) : text_(std::move(text)) {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text_.size(); ++at) {
+    const char byte = text_[at];
+    if (byte != kCr && byte != kLf) continue;
+    starts_.push_back(start);
+    ends_.push_back(at);
+    if (byte == kCr && at + 1 < text_.size() && text_[at + 1] == kLf) {
+      ++at;
+    } else if (byte == kLf) {
+      loneLf_ = true;
+    }
+    start = at + 1;
+  }
+  starts_.push_back(start);
+  ends_.push_back(text_.size());
+}
+
+std::string_view EditorText::line(std::size_t line) const {
+  return std::string_view(text_).substr(starts_[line], ends_[line] - starts_[line]);
+}
+
+std::string EditorText::controlFileBytes() const {
+  std::string bytes;
+  bytes.reserve(text_.size() + 2 * lineCount());
+  for (std::size_t n = 0; n < lineCount(); ++n) {
+    const std::string_view text = line(n);
+    const bool last = n + 1 == lineCount();
+    if (last && text.empty()) break;  // the line end before it ended the file
+    for (std::size_t at = 0; at < text.size();) {
+      const Utf8Char c = utf8CharAt(text, at);
+      bytes += static_cast<char>(codePage437Of(c.codePoint));
+      at += c.size;
+    }
+    if (!last) bytes.append("\r\n");
+  }
+  return bytes;
+}
+
+std::string EditorText::withCrLf() const {
+  std::string text;
+  text.reserve(text_.size() + lineCount());
+  for (std::size_t n = 0; n < lineCount(); ++n) {
+    text += line(n);
+    if (n + 1 < lineCount()) text.append("\r\n");
+  }
+  return text;
+}
+
+std::size_t editorColumn(std::string_view line, std::size_t characters, PositionEncoding encoding) {
+  std::size_t units = 0;
+  for (std::size_t at = 0; at < line.size() && characters > 0; --characters) {
+    const Utf8Char c = utf8CharAt(line, at);
+    at += c.size;
+    units += encoding == PositionEncoding::kUtf8 ? c.size : (c.codePoint > 0xFFFF ? 2 : 1);
+  }
+  return units;
+}
+
+}  // namespace zovida

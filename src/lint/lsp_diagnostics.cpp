@@ -1,0 +1,124 @@
+#include "lint/lsp_diagnostics.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/code_page_437.h"
+#include "lint/file_hint_warnings.h"
+#include "screen/glyphs.h"
+
+namespace zovida {
+namespace {
+
+constexpr int kLspError = 1;
+constexpr int kLspWarning = 2;
+
+nlohmann::json position(std::size_t line, std::size_t character) {
+  return {{"line", line}, {"character", character}};
+}
+
+// The 0-based line of the editor's text that problem is on: the end-of-run warnings stand at
+// the last line read, which the editor has too.
+std::size_t lineOf(const Problem& problem, const EditorText& text) {
+  const auto line = static_cast<std::size_t>(std::max<std::int64_t>(problem.line, 1) - 1);
+  return std::min(line, text.lineCount() - 1);
+}
+
+nlohmann::json rangeOf(const Problem& problem, const CheckedDocument& document) {
+  const std::size_t line = lineOf(problem, document.text);
+  const std::string_view text = document.text.line(line);
+  return {{"start", position(line, editorColumn(text, problem.column, document.encoding))},
+          {"end",
+           position(line, editorColumn(text, problem.column + problem.width, document.encoding))}};
+}
+
+nlohmann::json wholeTextRange(const CheckedDocument& document) {
+  const std::size_t last = document.text.lineCount() - 1;
+  const std::string_view text = document.text.line(last);
+  return {{"start", position(0, 0)},
+          {"end", position(last, editorColumn(text, text.size(), document.encoding))}};
+}
+
+nlohmann::json diagnosticOf(const Problem& problem, const CheckedDocument& document) {
+  return {{"range", rangeOf(problem, document)},
+          {"severity", problem.severity == Severity::kError ? kLspError : kLspWarning},
+          {"source", kDiagnosticSource},
+          {"code", problem.kind},
+          {"message", toUtf8(problem.message)}};
+}
+
+nlohmann::json firstLineDiagnostic(int severity, std::string_view kind,
+                                   const std::string& message) {
+  return {{"range", {{"start", position(0, 0)}, {"end", position(0, 0)}}},
+          {"severity", severity},
+          {"source", kDiagnosticSource},
+          {"code", kind},
+          {"message", message}};
+}
+
+void appendUtf8Of(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::string utf8FromCodePage437(std::string_view bytes) {
+  std::string text;
+  for (const char byte : bytes)
+    appendUtf8Of(codePage437Char(static_cast<unsigned char>(byte)), text);
+  return text;
+}
+
+nlohmann::json lspDiagnostics(const CheckedDocument& document) {
+  nlohmann::json diagnostics = nlohmann::json::array();
+  if (!document.check.failure.empty()) {
+    diagnostics.push_back(firstLineDiagnostic(kLspError, kNotCheckedKind, document.check.failure));
+  }
+  for (const std::string& problem : document.check.setupProblems) {
+    diagnostics.push_back(firstLineDiagnostic(kLspWarning, kDosboxConfKind, problem));
+  }
+  for (const Problem& problem : document.onDisk)
+    diagnostics.push_back(diagnosticOf(problem, document));
+  for (const Problem& problem : document.check.problems) {
+    diagnostics.push_back(diagnosticOf(problem, document));
+  }
+  return diagnostics;
+}
+
+nlohmann::json lspQuickFixes(const CheckedDocument& document, std::size_t firstLine,
+                             std::size_t lastLine) {
+  nlohmann::json actions = nlohmann::json::array();
+  const auto add = [&](const Problem& problem, const std::string& title, nlohmann::json edit) {
+    actions.push_back({{"title", title},
+                       {"kind", "quickfix"},
+                       {"isPreferred", true},
+                       {"diagnostics", nlohmann::json::array({diagnosticOf(problem, document)})},
+                       {"edit", {{"changes", {{document.uri, nlohmann::json::array({edit})}}}}}});
+  };
+  if (firstLine == 0) {
+    for (const Problem& problem : document.onDisk) {
+      if (problem.kind != kLfLineEndKind || !document.text.hasLoneLf()) continue;
+      add(problem, "Convert the line ends to CR LF",
+          {{"range", wholeTextRange(document)}, {"newText", document.text.withCrLf()}});
+    }
+  }
+  for (const Problem& problem : document.check.problems) {
+    const std::size_t line = lineOf(problem, document.text);
+    if (problem.replacement.empty() || line < firstLine || line > lastLine) continue;
+    const std::string replacement = utf8FromCodePage437(problem.replacement);
+    add(problem, "Replace with " + replacement,
+        {{"range", rangeOf(problem, document)}, {"newText", replacement}});
+  }
+  return actions;
+}
+
+}  // namespace zovida
