@@ -161,11 +161,12 @@ int run(const Options& options) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-  std::size_t agreed = 0, plain = 0, plainAgreed = 0;
+  std::size_t agreed = 0, plain = 0, plainAgreed = 0, found = 0;
   std::map<std::string, std::vector<std::size_t>> departures;  // by kind
   for (std::size_t i = 0; i < probes.size(); ++i) {
     const bool same = emulatorFound[i] == lintFound[i];
     agreed += same;
+    found += emulatorFound[i];
     if (isPlain(probes[i].name)) {
       ++plain;
       plainAgreed += same;
@@ -176,6 +177,7 @@ int run(const Options& options) {
             << percent(agreed, probes.size())
             << "); made only of letters, digits, _ and -: " << plain << ", agreed " << plainAgreed
             << " (" << percent(plainAgreed, plain) << ")\n"
+            << "the emulator finds " << found << " of them\n"
             << "emulator: " << emulator.runs() << " runs, " << emulator.seconds()
             << " s; the whole comparison " << seconds << " s\n";
   for (const auto& [kind, which] : departures) {

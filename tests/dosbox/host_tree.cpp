@@ -60,6 +60,9 @@ void HostTree::fill(HostFolder& folder, int files) {
   if (folder.path == "bulletins_and_news") {
     const std::string prefix = "bulletin";
     for (int i = 1; i <= 12; ++i) add(prefix + std::to_string(i) + ".txt");
+    // Stems that begin with the bytes "BULLE~10" leaves.
+    add("bullexpress.txt");
+    add("bulletin_board_rules.txt");
   }
   while (static_cast<int>(names.size()) < files) {
     const std::size_t choice = below(10);
