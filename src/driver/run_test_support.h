@@ -1,6 +1,6 @@
 // Test support for the driver: one whole run of the checker on an in-memory folder, its screens
 // as text, and the screens at the end of a run; and the real checker (ZOVIDA_BINARY) started in
-// a real temporary folder (files/program_test_support.h).
+// a real temporary folder (files/files_test_support.h).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "base/ending_request.h"
-#include "files/program_test_support.h"
 #include "base/run_ended.h"
 #include "driver/exit_code.h"
 #include "driver/run.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "files/files_test_support.h"
-#include "files/program_test_support.h"
 #include "lint/lint_test_support.h"
 
 namespace zovida::harness {

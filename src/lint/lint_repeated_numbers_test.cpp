@@ -8,7 +8,6 @@
 #include <string>
 
 #include "files/files_test_support.h"
-#include "files/program_test_support.h"
 #include "hostcfg/hostcfg_test_support.h"
 
 namespace zovida::harness {

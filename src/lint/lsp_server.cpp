@@ -226,12 +226,14 @@ std::optional<LspServer::Clock::time_point> LspServer::nextCheck() const {
 
 void LspServer::checkDue(Clock::time_point now) {
   for (auto& [uri, document] : documents_) {
-    if (!document.due || *document.due > now) continue;
-    document.due.reset();
-    document.check = checkDocument(document.text, document.path, document.folder, warnings_);
-    document.checkedVersion = document.version;
-    publish(uri, document);
+    if (document.due && *document.due <= now) check(uri, document);
   }
+}
+
+void LspServer::check(const std::string& uri, Document& document) {
+  document.due.reset();
+  document.check = checkDocument(document.text, document.path, document.folder, warnings_);
+  publish(uri, document);
 }
 
 void LspServer::publish(const std::string& uri, Document& document) {
@@ -245,12 +247,11 @@ void LspServer::publish(const std::string& uri, Document& document) {
 
 nlohmann::json LspServer::codeActions(const nlohmann::json& params) {
   const auto found = documents_.find(stringAt(params.at("textDocument"), "uri"));
-  // Fixes are made from the last check only while it is of the text the editor holds.
-  if (found == documents_.end() || found->second.checkedVersion != found->second.version ||
-      found->second.due) {
-    return nlohmann::json::array();
-  }
-  const Document& document = found->second;
+  if (found == documents_.end()) return nlohmann::json::array();
+  Document& document = found->second;
+  // Fixes come from a check of the text the editor holds: one still waiting for its quiet spell
+  // is made now.
+  if (document.due) check(found->first, document);
   const nlohmann::json& range = params.at("range");
   const CheckedDocument checked{found->first, document.text, document.check, document.onDisk,
                                 encoding_};

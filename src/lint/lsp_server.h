@@ -51,9 +51,8 @@ class LspServer {
     std::string path;                      // the host path of a file URI, else empty
     std::string folder;                    // where CONFIG.CTL and relative names are found
     std::optional<Clock::time_point> due;  // when it is to be checked
-    DocumentCheck check;
+    DocumentCheck check;                   // of text, unless a check is due
     std::vector<Problem> onDisk;  // the file's bytes as they lie on disk, read at open and save
-    std::optional<long> checkedVersion;  // the version check belongs to
   };
 
   void request(const nlohmann::json& id, const std::string& method, const nlohmann::json& params);
@@ -63,6 +62,7 @@ class LspServer {
   void open(const nlohmann::json& params, Clock::time_point now);
   void change(const nlohmann::json& params, Clock::time_point now);
   void save(const nlohmann::json& params, Clock::time_point now);
+  void check(const std::string& uri, Document& document);  // and publishes
   void publish(const std::string& uri, Document& document);
 
   void respond(const nlohmann::json& id, nlohmann::json result);

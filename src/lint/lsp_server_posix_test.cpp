@@ -321,19 +321,34 @@ TEST_F(SampleBoard, AQuickFixGivesTheTextCrLfLineEnds) {
   EXPECT_EQ(codeActions(client, uri, 0, 0), json::array());
 }
 
-TEST_F(SampleBoard, NoQuickFixFromACheckOfAnOlderText) {
+// A client asks for fixes as soon as the cursor moves: the text it holds is checked at once.
+TEST_F(SampleBoard, ACodeActionDuringTheQuietSpellChecksTheTextAtOnce) {
   Client client;
   client.initialize();
-  open(client, "SYSNAM Sample Board\r\n");
+  open(client, "SYSNAME Sample Board\r\n");
   client.wait(0ms);
-  change(client, "SYSNAM Sample Board\r\nSYSID X\r\n", 2);
-  const json actions = client.request(
-      "textDocument/codeAction",
-      {{"textDocument", {{"uri", uri}}},
-       {"range",
-        {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 9}, {"character", 0}}}}},
-       {"context", {{"diagnostics", json::array()}}}})["result"];
-  EXPECT_EQ(actions, json::array());
+  change(client, "SYSNAME Sample Board\r\nTEMPDI TEMP\r\n", 2);
+  const json actions = codeActions(client, uri, 0, 9);
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0]["title"], "Replace with TEMPDIR");
+  EXPECT_EQ(actions[0]["edit"]["changes"][uri][0]["range"]["start"]["line"], 1);
+  // The check's diagnostics went out with it, and none is due any more.
+  const json& published = client.sent[client.sent.size() - 2];
+  EXPECT_EQ(published["params"]["version"], 2);
+  EXPECT_EQ(placesOf(published["params"]), std::vector<std::string>{"unknown-keyword@1:0"});
+  EXPECT_TRUE(client.wait(LspServer::kQuietSpell).empty());
+}
+
+TEST_F(SampleBoard, AHugeDocumentIsCheckedToItsEnd) {
+  constexpr int kLines = 100000;
+  std::string huge;
+  for (int i = 1; i < kLines; ++i) huge += "MAXLIMIT 500\n";
+  huge += std::string(1 << 20, ' ') + "SYSID TOOLONGSYSID";  // a last line of a megabyte and more
+  Client client;
+  client.initialize();
+  open(client, huge);
+  const std::string last = std::to_string(kLines - 1) + ":" + std::to_string((1 << 20) + 14);
+  EXPECT_EQ(placesOf(client.wait(0ms)[0]), std::vector<std::string>{"sysid-too-long@" + last});
 }
 
 TEST_F(SampleBoard, AConfigCtlChangedOnDiskIsReadAgainAtTheNextCheck) {

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "base/wide_text.h"
-#include "files/program_test_support.h"
+#include "files/files_test_support.h"
 
 namespace zovida::harness {
 namespace {

@@ -15,7 +15,6 @@
 #include <stdexcept>
 
 #include "files/files_test_support.h"
-#include "files/program_test_support.h"
 
 namespace zovida::harness {
 namespace {
