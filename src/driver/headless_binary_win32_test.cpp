@@ -51,6 +51,18 @@ TEST_F(WindowsHeadlessBinary, TheCommandLineIsTheRawTextAfterTheProgramName) {
   EXPECT_EQ(outcome.output, doneScreen("MY  FILE.CTL"));
 }
 
+// --help names the ways Windows ends a program, not POSIX signals, and the manual beside it.
+TEST_F(WindowsHeadlessBinary, HelpNamesWindowsEndings) {
+  const ProgramOutcome help = run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* said :
+       {"with Ctrl+C or Ctrl+Break,", "\nClosing the console window ends",
+        "a pipe whose reader has gone", "\nSee zedoruru.txt and zedoruru-lint.txt"}) {
+    EXPECT_NE(help.output.find(said), std::string::npos) << said << " in\n" << help.output;
+  }
+  EXPECT_EQ(help.output.find("SIG"), std::string::npos) << help.output;
+}
+
 TEST_F(WindowsHeadlessBinary, HiddenAndSystemFilesAreNeverFound) {
   for (const char* name : {"HIDDEN.CTL", "SYSTEM.CTL"}) {
     folder_.write(name, "");
