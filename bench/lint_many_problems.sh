@@ -18,7 +18,7 @@ awk -v n="$lines" 'BEGIN { for (i = 0; i < n; i++) printf "MSGAREA %d TAG \"Nope
   > "$work/msgarea.ctl"
 # 10^5 lines of one area number: one diagnostic per line, however many earlier twins it has.
 awk 'BEGIN { for (i = 0; i < 100000; i++) printf "MSGAREA 1 TAG \"General\"\r\n" }' \
-  > "$work/one-number.ctl"
+  > "$work/onenum.ctl"
 
 measure() {  # label, command
   local start end count
@@ -29,7 +29,7 @@ measure() {  # label, command
     'BEGIN { t = e - s; printf "%-30s %9d diagnostics %7.3f s %7.2f us each\n", label, n, t, n ? 1e6 * t / n : 0 }'
 }
 
-for file in restrict msgarea one-number; do
+for file in restrict msgarea onenum; do
   for format in gcc json tty; do
     measure "$file.ctl --format=$format" "'$lint' --format=$format $file.ctl"
   done

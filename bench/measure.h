@@ -1,6 +1,6 @@
 // Timing a program run by the benchmarks: one run in a folder with a file as its standard input
-// and its output thrown away, its time, peak memory and exit code; the best of a few runs. Also
-// the command line every benchmark program takes.
+// and its output thrown away, its time, peak memory and exit code; the best of a few runs; the
+// medians of runs taken in turn. Also the command line every benchmark program takes.
 #pragma once
 
 #include <fcntl.h>
@@ -12,9 +12,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "in_turn.h"
 
 namespace bench {
 
@@ -69,6 +72,15 @@ inline Measure best(const std::vector<std::string>& argv, const std::filesystem:
     result.peakKilobytes = std::max(result.peakKilobytes, m.peakKilobytes);
   }
   return result;
+}
+
+// Each command's median time over rounds rounds, the commands run in turn in each round.
+inline std::vector<double> medianSecondsInTurn(
+    const std::vector<std::vector<std::string>>& commands, const std::filesystem::path& folder,
+    const std::filesystem::path& input, int rounds) {
+  std::vector<std::function<void()>> runs;
+  for (const auto& command : commands) runs.push_back([&] { runOnce(command, folder, input); });
+  return medianSecondsInTurn(runs, rounds);
 }
 
 // The programs measured and the work folder, from "ZEDORURU ZEDORURU-LINT [WORK-FOLDER]";

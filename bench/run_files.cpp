@@ -26,6 +26,7 @@ constexpr int kBoards = 64;
 constexpr long kShortRun = 1000000;  // files below this many lines are timed more often
 constexpr int kShortRunRepeats = 30;
 constexpr int kLongestRunRepeats = 2;
+constexpr int kTargetRounds = 21;
 using bench::best;
 using bench::kRepeats;
 using bench::Measure;
@@ -46,11 +47,20 @@ void writeConfigCtl(const fs::path& path) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Per 20 lines: 12 MSGAREA lines, 5 other keywords with paths that exist, 2 comments, 1 blank.
-// distinctAreas bounds the distinct area numbers; MSGAREA lines beyond it become other keywords,
-// so no line reports unless reportEvery asks for a duplicate every reportEvery MSGAREA lines.
-// Returns the number of reports the file gives.
-long writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery) {
+// The kinds of line in every 20 lines of a file; the rest are blank.
+struct Mix {
+  long msgAreas;
+  long others;  // other keywords, paths that exist among them
+  long comments;
+};
+constexpr Mix kMostlyAreas = {12, 5, 2};  // 60 % MSGAREA
+constexpr Mix kFewAreas = {2, 11, 5};     // 10 % MSGAREA, 55 % other keywords
+
+// Lines of the mix given. distinctAreas bounds the distinct area numbers; MSGAREA lines beyond it
+// become other keywords, so no line reports unless reportEvery asks for a duplicate every
+// reportEvery MSGAREA lines. Returns the number of reports the file gives.
+long writeControlFile(const fs::path& path, long lines, long distinctAreas, long reportEvery,
+                      Mix mix = kMostlyAreas) {
   static const char* const kOthers[] = {
       "SYSNAME The Sample Board",
       "TEMPDIR TEMP",
@@ -68,16 +78,16 @@ long writeControlFile(const fs::path& path, long lines, long distinctAreas, long
   long reports = 0;
   for (long i = 0; i < lines; ++i) {
     const long slot = i % 20;
-    if (slot < 12 && area < distinctAreas) {
+    if (slot < mix.msgAreas && area < distinctAreas) {
       ++area;
       const bool twin = reportEvery > 0 && area % reportEvery == 0;
       reports += twin ? 1 : 0;
       text += "MSGAREA " + std::to_string(twin ? area - 1 : area) + " TAG" +
               std::to_string(area % 100000) + " \"" + boardName(static_cast<int>(area % kBoards)) +
               "\"";
-    } else if (slot < 17) {
+    } else if (slot < mix.msgAreas + mix.others) {
       text += kOthers[other++ % 8];
-    } else if (slot < 19) {
+    } else if (slot < mix.msgAreas + mix.others + mix.comments) {
       text += "; a comment line that the loop skips";
     }
     text += "\r\n";
@@ -176,13 +186,13 @@ int main(int argc, char** argv) {
   };
   constexpr long kEvery = 1L << 40;
   const File files[] = {
-      {"mixed-1e4.ctl", 10000, kEvery, true},
-      {"mixed-1e5.ctl", 100000, kEvery, true},
-      {"mixed-1e6.ctl", 1000000, kEvery, true},
-      {"areas-1e4-of-1e6.ctl", 1000000, 10000, false},
-      {"areas-1e5-of-1e6.ctl", 1000000, 100000, false},
-      {"mixed-1e7.ctl", 10000000, kEvery, true},
-      {"mixed-3e7.ctl", 30000000, kEvery, true},
+      {"mix1e4.ctl", 10000, kEvery, true},
+      {"mix1e5.ctl", 100000, kEvery, true},
+      {"mix1e6.ctl", 1000000, kEvery, true},
+      {"a1e4of6.ctl", 1000000, 10000, false},
+      {"a1e5of6.ctl", 1000000, 100000, false},
+      {"mix1e7.ctl", 10000000, kEvery, true},
+      {"mix3e7.ctl", 30000000, kEvery, true},
   };
   // The fixed cost of a run (process start, CONFIG.CTL) is taken off the time per line.
   std::ofstream(folder / "empty.ctl");
@@ -226,12 +236,29 @@ int main(int argc, char** argv) {
       "(lint)\n",
       spread(perLine), spread(lintPerLine));
 
+  // The targets: the checker beside wc -l on the same file (mix1e6.ctl is still there), run in
+  // turn, medians.
+  writeControlFile(folder / "few1e6.ctl", kShortRun, kEvery, 0, kFewAreas);
+  const struct {
+    const char* file;
+    const char* mix;
+    double target;
+  } targets[] = {{"few1e6.ctl", "10 % MSGAREA, 55 % other keywords", 9},
+                 {"mix1e6.ctl", "60 % MSGAREA", 6.5}};
+  for (const auto& target : targets) {
+    const std::vector<double> medians = bench::medianSecondsInTurn(
+        {{checker, target.file}, {"wc", "-l", target.file}}, folder, noKeys, kTargetRounds);
+    std::printf("target %-18s %5.1f ms, wc -l %4.1f ms: %4.1fx wc -l (target <= %.1fx; %s)\n",
+                target.file, medians[0] * 1e3, medians[1] * 1e3, medians[0] / medians[1],
+                target.target, target.mix);
+  }
+
   // A report costs what a file with reports takes beyond the same file without them.
   constexpr long kReportLines = 40000;
   const long reports = writeControlFile(folder / "reports.ctl", kReportLines, kEvery, 2);
-  writeControlFile(folder / "no-reports.ctl", kReportLines, kEvery, 0);
+  writeControlFile(folder / "noreport.ctl", kReportLines, kEvery, 0);
   const Measure withReports = best({checker, "reports.ctl"}, folder, keys, kShortRunRepeats);
-  const Measure without = best({checker, "no-reports.ctl"}, folder, keys, kShortRunRepeats);
+  const Measure without = best({checker, "noreport.ctl"}, folder, keys, kShortRunRepeats);
   std::printf(
       "reports answered with c: %ld in %.1f ms, %.1f ms without them: %.2f us per report%s\n",
       reports, withReports.seconds * 1e3, without.seconds * 1e3,
@@ -264,14 +291,14 @@ int main(int argc, char** argv) {
     }
     return result;
   };
-  const double onTerminal = bestOnTerminal("mixed-1e6.ctl");
+  const double onTerminal = bestOnTerminal("mix1e6.ctl");
   const double terminalStartUp = bestOnTerminal("empty.ctl");
   const double headless =
-      best({checker, "mixed-1e6.ctl"}, folder, noKeys, kRepeats).seconds - startUp;
+      best({checker, "mix1e6.ctl"}, folder, noKeys, kRepeats).seconds - startUp;
   if (onTerminal > 0 && terminalStartUp > 0) {
     const double reading = onTerminal - terminalStartUp;
     std::printf(
-        "terminal under tmux, mixed-1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
+        "terminal under tmux, mix1e6.ctl: %.1f ms less %.1f ms start-up, %.2fx the "
         "headless run (%.1f ms less start-up)\n",
         onTerminal * 1e3, terminalStartUp * 1e3, reading / headless, headless * 1e3);
   } else {

@@ -2,14 +2,28 @@
 # Real editors on the language server: Neovim (vim.lsp.start_client) and Emacs with eglot open
 # a copy of the sample board's zib.ctl, must show the diagnostics the lint's JSON format gives
 # at the same lines and columns, apply the quick fix for a misspelt keyword, and see its
-# warning go; Emacs, with the guide's setup, also gives a file with LF line ends CR LF ones by
-# the quick fix. A client that is not installed is skipped with a message.
+# warning go; Emacs also gives a file with LF line ends CR LF ones by the quick fix. Each editor
+# is set up by the README's own lines for it, with the lint on the PATH. A client that is not
+# installed is skipped with a message.
 # Usage: lsp_clients_test.sh LINT SOURCE_DIR
 set -euo pipefail
 lint=$(realpath "$1")
 top=$2
 source "$(dirname "$0")/script_test_support.sh"
 clients=$(cd "$(dirname "$0")/lsp_clients" && pwd)
+export PATH=$(dirname "$lint"):$PATH
+
+# setup LANGUAGE: the README's first fenced block of LANGUAGE after its language server heading.
+setup() {
+  awk -v fence='```'"$1" '
+    /^### As a language server/ { section = 1 }
+    section && $0 == fence { inside = 1; next }
+    inside && /^```/ { exit }
+    inside { print }' "$top/README.md"
+}
+setup lua >"$work/init.lua"
+setup elisp >"$work/init.el"
+[[ -s $work/init.lua && -s $work/init.el ]] || fail "the README has no Neovim or Emacs setup"
 
 # What a client must have seen, from the lint's own run over the same file.
 expected() {
@@ -24,7 +38,7 @@ try() {
   shift
   rm -rf "$work/bbs" "$work/seen"
   cp -r "$top/examples/bbs" "$work/bbs"
-  (cd "$work" && LINT=$lint OUT=$work/seen timeout 120 "$@" </dev/null >"$work/client.log" 2>&1) ||
+  (cd "$work" && OUT=$work/seen timeout 120 "$@" </dev/null >"$work/client.log" 2>&1) ||
     fail "$name ended with status $?: $(tail -n 20 "$work/client.log")"
   [[ -f $work/seen ]] || fail "$name wrote nothing: $(tail -n 20 "$work/client.log")"
   { grep '^sample ' "$work/seen" | LC_ALL=C sort; grep -v '^sample ' "$work/seen"; } >"$work/got"
@@ -33,16 +47,16 @@ try() {
 }
 
 if command -v nvim >/dev/null; then
-  try Neovim nvim --headless -u NONE -i NONE -n -c "luafile $clients/neovim.lua"
+  try Neovim nvim --headless -u "$work/init.lua" -i NONE -n -c "luafile $clients/neovim.lua"
 else
   echo "nvim is not installed (Debian: neovim): Neovim is not tried"
 fi
 if command -v emacs >/dev/null && emacs -q --batch --eval "(require 'eglot)" >/dev/null 2>&1; then
-  try "Emacs eglot" emacs -q --batch -l "$clients/eglot.el"
+  try "Emacs eglot" emacs -q --batch -l "$work/init.el" -l "$clients/eglot.el"
   rm -rf "$work/bbs"
   cp -r "$top/examples/bbs" "$work/bbs"
   printf 'SYSNAME Sample Board\nSYSID ZIB\n' >"$work/bbs/zib.ctl"
-  (cd "$work" && LINT=$lint OUT=$work/seen timeout 120 emacs -q --batch \
+  (cd "$work" && OUT=$work/seen timeout 120 emacs -q --batch -l "$work/init.el" \
     -l "$clients/eglot_line_ends.el" </dev/null >"$work/client.log" 2>&1) ||
     fail "Emacs eglot ended with status $?: $(tail -n 20 "$work/client.log")"
   diff -u <(printf '%s\n' "codes lf-line-end" "action Convert the line ends to CR LF") \

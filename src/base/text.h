@@ -17,6 +17,11 @@ std::string upperCase(std::string_view text);
 
 std::string_view trimLeadingBlanks(std::string_view text);
 std::string_view trimTrailingBlanks(std::string_view text);
+// The first byte from p on that is not a blank, or end.
+inline const char* skipBlanks(const char* p, const char* end) {
+  while (p != end && *p == kBlank) ++p;
+  return p;
+}
 inline std::string_view trimBlanks(std::string_view text) {
   return trimTrailingBlanks(trimLeadingBlanks(text));
 }

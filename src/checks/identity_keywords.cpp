@@ -1,9 +1,9 @@
 #include "checks/identity_keywords.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
-#include "base/byte_search.h"
 #include "base/text.h"
 #include "checks/line_report.h"
 
@@ -17,7 +17,7 @@ constexpr std::size_t kLongestSysId = 8;
 std::optional<std::string_view> parameterValue(const Line& line) {
   const std::string_view normalized = line.normalized();
   const char* const end = normalized.data() + normalized.size();
-  const char* const blank = findByte(normalized.data(), end, kBlank);
+  const char* const blank = std::find(normalized.data(), end, kBlank);
   if (blank == end) return std::nullopt;
   const char* const value = skipBlanks(blank, end);
   return std::string_view(value, static_cast<std::size_t>(end - value));
@@ -70,7 +70,7 @@ void checkNamedFileLine(CheckContext& context, const Line& line, std::string_vie
 void checkNewFilesLine(CheckContext& context, const Line& line) {
   if (const auto value = parameterValue(line)) {
     const char* const end = value->data() + value->size();
-    const char* const blank = findByte(value->data(), end, kBlank);
+    const char* const blank = std::find(value->data(), end, kBlank);
     requireEntry(context, line, "File ",
                  value->substr(0, static_cast<std::size_t>(blank - value->data())),
                  LookupKind::kOrdinaryFilesOnly);

@@ -25,9 +25,11 @@ class Line {
   Line() = default;
   Line(std::int64_t lineNumber, std::string_view raw) : number(lineNumber) { read(raw); }
 
-  // raw, every TAB already turned into a blank, becomes the line.
-  void read(std::string_view raw) {
+  // raw, every TAB already turned into a blank, becomes the line; holdsLf tells whether it holds
+  // an LF, which the reader knows without a search of the line.
+  void read(std::string_view raw, bool holdsLf) {
     raw_ = raw;
+    holdsLf_ = holdsLf;
     std::size_t blanks = 0;
     while (blanks < raw.size() && raw[blanks] == kBlank) ++blanks;
     unindented_ = raw.substr(blanks);
@@ -35,9 +37,12 @@ class Line {
     upperCaseHead();
     made_ = false;
   }
+  void read(std::string_view raw) { read(raw, raw.find(kLf) != std::string_view::npos); }
 
   // As read, every TAB turned into a blank.
   std::string_view raw() const { return raw_; }
+  // Returns true iff the raw line holds an LF.
+  bool holdsLf() const { return holdsLf_; }
   // The number of blanks the raw line begins with: the raw column of the normalized line's
   // first byte, less one.
   std::size_t indent() const { return raw_.size() - unindented_.size(); }
@@ -78,7 +83,10 @@ class Line {
                   normalized_.data() + kHeadBytes);
   }
 
+  static constexpr char kLf = '\n';
+
   std::string_view raw_;
+  bool holdsLf_ = false;
   std::string_view unindented_;
   static_assert(kHeadBytes == 16);
   std::array<char, kHeadBytes> head_{};

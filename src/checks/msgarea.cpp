@@ -1,8 +1,8 @@
 #include "checks/msgarea.h"
 
+#include <algorithm>
 #include <cstdint>
 
-#include "base/byte_search.h"
 #include "base/text.h"
 #include "checks/line_report.h"
 
@@ -32,7 +32,7 @@ std::string_view boardNameOf(std::string_view field) {
   std::string_view name = field;
   if (!name.empty() && name.front() == kQuote) name = name.substr(1, name.size() - 2);
   const char* const end = name.data() + name.size();
-  return between(name.data(), findByte(name.data(), end, '/'));
+  return between(name.data(), std::find(name.data(), end, '/'));
 }
 
 // The place of the first non-blank after the trailing field (a quoted text, or a word), or npos.
@@ -57,7 +57,7 @@ std::string_view trimQuotes(std::string_view name) {
   // A word ended by a blank is taken with the blanks after it; a word that reaches the end of
   // the line is no field, and nothing is taken.
   auto word = [end](const char*& p) {
-    const char* const blank = findByte(p, end, kBlank);
+    const char* const blank = std::find(p, end, kBlank);
     if (blank == end) return between(p, p);
     const std::string_view taken = between(p, blank);
     p = skipBlanks(blank, end);
@@ -71,12 +71,12 @@ std::string_view trimQuotes(std::string_view name) {
   fields.areaNumber = word(p);
   fields.tag = word(p);
   fields.baseColumn = column(p);
-  const char* const closing = p != end && *p == kQuote ? findByte(p + 1, end, kQuote) : end;
+  const char* const closing = p != end && *p == kQuote ? std::find(p + 1, end, kQuote) : end;
   if (closing != end) {
     fields.baseField = between(p, closing + 1);
     p = skipBlanks(closing + 1, end);
   } else {
-    const char* const blank = findByte(p, end, kBlank);
+    const char* const blank = std::find(p, end, kBlank);
     fields.baseField = blank == end ? between(p, p) : between(p, blank + 1);
     p = skipBlanks(p + fields.baseField.size(), end);
   }

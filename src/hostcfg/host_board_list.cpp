@@ -12,9 +12,9 @@ HostBoardList::PackedName HostBoardList::pack(std::string_view name) {
   return PackedName{words[0], words[1], name.size()};
 }
 
-std::array<HostBoardList::PackedName, HostBoardList::kSlots> HostBoardList::emptySlots() {
-  std::array<PackedName, kSlots> slots;
-  for (PackedName& slot : slots) slot.length = kNoName;
+std::array<std::uint8_t, HostBoardList::kSlots> HostBoardList::emptySlots() {
+  std::array<std::uint8_t, kSlots> slots;
+  slots.fill(kEmpty);
   return slots;
 }
 
@@ -30,18 +30,19 @@ void HostBoardList::add(std::string_view name) {
   names_.emplace_back(name);
   const PackedName packed = pack(name);
   std::size_t i = slotOf(packed);
-  for (; slots_[i].length != kNoName; i = (i + 1) % kSlots) {
-    if (slots_[i] == packed) return;  // the same name twice: one slot serves both
+  for (; slots_[i] != kEmpty; i = (i + 1) % kSlots) {
+    if (packed_[slots_[i]] == packed) return;  // the same name twice: one slot serves both
   }
-  slots_[i] = packed;
+  slots_[i] = static_cast<std::uint8_t>(packed_.size());
+  packed_.push_back(packed);
 }
 
 bool HostBoardList::holds(std::string_view name) const {
   // Entries have at most 16 bytes, so a longer name is held by none.
   if (name.size() > kHostBoardNameSize) return false;
   const PackedName packed = pack(name);
-  for (std::size_t i = slotOf(packed); slots_[i].length != kNoName; i = (i + 1) % kSlots) {
-    if (slots_[i] == packed) return true;
+  for (std::size_t i = slotOf(packed); slots_[i] != kEmpty; i = (i + 1) % kSlots) {
+    if (packed_[slots_[i]] == packed) return true;
   }
   return false;
 }

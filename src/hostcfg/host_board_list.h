@@ -32,19 +32,22 @@ class HostBoardList {
   struct PackedName {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
-    std::size_t length = 0;  // kNoName in an empty slot
+    std::size_t length = 0;
     bool operator==(const PackedName&) const = default;
   };
-  static constexpr std::size_t kNoName = ~std::size_t{0};
   // Eight times the capacity, so that nearly every look-up (one per MSGAREA line) finds its name
-  // in the first slot it probes: a second probe is a branch taken the other way.
+  // in the first slot it probes: a second probe is a branch taken the other way. A slot is one
+  // byte, so the table takes 512 bytes.
   static constexpr std::size_t kSlots = 8 * kHostBoardCapacity;
+  static constexpr std::uint8_t kEmpty = 0xFF;  // beyond every place in packed_
+  static_assert(kHostBoardCapacity < kEmpty);
   static PackedName pack(std::string_view name);
   static std::size_t slotOf(const PackedName& name);
 
   std::vector<std::string> names_;
-  std::array<PackedName, kSlots> slots_ = emptySlots();  // the entries, hashed
-  static std::array<PackedName, kSlots> emptySlots();
+  std::vector<PackedName> packed_;                         // the distinct names
+  std::array<std::uint8_t, kSlots> slots_ = emptySlots();  // places in packed_, hashed
+  static std::array<std::uint8_t, kSlots> emptySlots();
 };
 
 }  // namespace zovida

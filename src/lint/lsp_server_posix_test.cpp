@@ -339,6 +339,18 @@ TEST_F(SampleBoard, ACodeActionDuringTheQuietSpellChecksTheTextAtOnce) {
   EXPECT_TRUE(client.wait(LspServer::kQuietSpell).empty());
 }
 
+TEST_F(SampleBoard, AHugeDocumentIsCheckedToItsEnd) {
+  constexpr int kLines = 100000;
+  std::string huge;
+  for (int i = 1; i < kLines; ++i) huge += "MAXLIMIT 500\n";
+  huge += std::string(1 << 20, ' ') + "SYSID TOOLONGSYSID";  // a last line of a megabyte and more
+  Client client;
+  client.initialize();
+  open(client, huge);
+  const std::string last = std::to_string(kLines - 1) + ":" + std::to_string((1 << 20) + 14);
+  EXPECT_EQ(placesOf(client.wait(0ms)[0]), std::vector<std::string>{"sysid-too-long@" + last});
+}
+
 TEST_F(SampleBoard, AConfigCtlChangedOnDiskIsReadAgainAtTheNextCheck) {
   Client client;
   client.initialize();

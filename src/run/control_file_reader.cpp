@@ -5,15 +5,22 @@
 namespace zovida {
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kLoneLfBlock = 64;
+
+// REQUIRES: block[-1] to block[63] are readable. Whether an LF among the 64 bytes at block does
+// not follow a CR. With no branch per byte, the compiler tests many bytes at once.
+bool blockHoldsLoneLf(const char* block, char cr, char lf) {
+  unsigned char found = 0;
+  for (std::size_t i = 0; i < kLoneLfBlock; ++i) {
+    found |= static_cast<unsigned char>((block[i] == lf) & (block[i - 1] != cr));
+  }
+  return found != 0;
+}
+
 }  // namespace
 
 ControlFileReader::ControlFileReader(std::unique_ptr<ByteStream> stream)
     : stream_(std::move(stream)), buffer_(new char[kChunk + kPadding]), capacity_(kChunk) {}
-
-void ControlFileReader::padEnd() {
-  buffer_[end_] = kCr;
-  std::memset(buffer_.get() + end_ + 1, 0, kPadding - 1);
-}
 
 void ControlFileReader::grow() {
   // By half again and left uninitialised: a line longer than the buffer costs its length and at
@@ -30,6 +37,24 @@ std::size_t ControlFileReader::tabFrom(std::size_t from) const {
   return tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - buffer_.get()) : end_;
 }
 
+std::size_t ControlFileReader::loneLfFrom(std::size_t from) const {
+  const char* const bytes = buffer_.get();
+  // The first byte of the buffer has no byte before it that is still known; it begins a line.
+  if (from == 0 && end_ > 0) {
+    if (bytes[0] == kLf) return 0;
+    from = 1;
+  }
+  // Most files hold no such LF: whole blocks are tested, and only the block that holds one is
+  // searched byte by byte.
+  while (end_ - from >= kLoneLfBlock && !blockHoldsLoneLf(bytes + from, kCr, kLf)) {
+    from += kLoneLfBlock;
+  }
+  for (; from < end_; ++from) {
+    if (bytes[from] == kLf && bytes[from - 1] != kCr) return from;
+  }
+  return end_;
+}
+
 bool ControlFileReader::refill() {
   if (exhausted_) return false;
   const std::size_t kept = end_ - lineStart_;
@@ -38,6 +63,7 @@ bool ControlFileReader::refill() {
     position_ -= lineStart_;
     nextCr_ -= lineStart_;
     nextTab_ -= lineStart_;
+    nextLoneLf_ -= lineStart_;
     lineStart_ = 0;
     end_ = kept;
   }
@@ -56,10 +82,11 @@ bool ControlFileReader::refill() {
   } else {
     end_ += got;
   }
-  padEnd();
+  buffer_[end_] = kCr;  // the CR behind the bytes, which every search for one stops at
   // The searches for a CR and a TAB go on in these bytes, unless one is known before them.
   if (nextCr_ == before) nextCr_ = crFrom(before);
   if (nextTab_ == before) nextTab_ = tabFrom(before);
+  if (nextLoneLf_ == before) nextLoneLf_ = loneLfFrom(before);
   return end_ > before;
 }
 

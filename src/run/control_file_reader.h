@@ -14,16 +14,11 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/text.h"
 #include "files/byte_stream.h"
@@ -41,20 +36,19 @@ class ControlFileReader {
   // REQUIRES: !atEnd(). Returns the next line, its terminator dropped and its TABs turned into
   // blanks: a view into the buffer, valid until the next readLine().
   std::string_view readLine();
+  // Returns true iff the line handed out last holds an LF (which is never part of its
+  // terminator then). Known from one search of each chunk, so a line need not be searched.
+  bool lineHoldsLf() const { return nextLoneLf_ < lineStart_ + lineLength_; }
 
  private:
   static constexpr char kCr = 13;
   static constexpr char kLf = 10;
   static constexpr char kTab = 9;
-  // Behind the buffered bytes: a CR that ends every search for one, and initialised bytes up to
-  // the end of the last block a search loads.
-  static constexpr std::size_t kPadding = 16;
+  // Behind the buffered bytes: a CR that ends every search for one.
+  static constexpr std::size_t kPadding = 1;
 
   // The first CR at or after from: the one at end_ at the latest.
   std::size_t crFrom(std::size_t from) const;
-  // Puts the CR and the padding behind the buffered bytes, after each read that brought some:
-  // lines are only searched after such a read.
-  void padEnd();
 
   // readLine() for a line whose CR, or the two bytes after it, are not yet buffered.
   std::string_view readLineAcrossChunks();
@@ -72,6 +66,8 @@ class ControlFileReader {
   void grow();
   // The first TAB at or after from among the buffered bytes, or end_.
   std::size_t tabFrom(std::size_t from) const;
+  // The first LF at or after from among the buffered bytes that does not follow a CR, or end_.
+  std::size_t loneLfFrom(std::size_t from) const;
 
   std::unique_ptr<ByteStream> stream_;
   std::unique_ptr<char[]> buffer_;
@@ -86,7 +82,10 @@ class ControlFileReader {
   // The first TAB at or after lineStart_ (or end_: none buffered). It may lie before position_
   // only in the line handed out last, so one search serves every line up to the next TAB.
   std::size_t nextTab_ = 0;
-  bool exhausted_ = false;  // no byte will come any more
+  // The first LF at or after lineStart_ that does not follow a CR (or end_: none buffered); kept
+  // like nextTab_. Since a CR ends every line, it lies in a line iff that line holds an LF.
+  std::size_t nextLoneLf_ = 0;
+  bool exhausted_ = false;      // no byte will come any more
   std::exception_ptr pending_;  // what a read ahead threw, for the next atEnd()
 };
 
@@ -94,6 +93,7 @@ class ControlFileReader {
 // the buffer already.
 inline std::string_view ControlFileReader::readLine() {
   if (nextTab_ < position_) nextTab_ = tabFrom(position_);
+  if (nextLoneLf_ < position_) nextLoneLf_ = loneLfFrom(position_);
   const std::size_t cr = nextCr_;
   // Two bytes after the CR: the line and its terminator then leave a byte to take.
   if (cr + 2 >= end_) return readLineAcrossChunks();
@@ -113,19 +113,8 @@ inline std::string_view ControlFileReader::handOut() {
 
 inline std::size_t ControlFileReader::crFrom(std::size_t from) const {
   const char* const bytes = buffer_.get();
-#if defined(__SSE2__)
-  // Sixteen bytes at a time without a call: a line is a few dozen bytes.
-  const __m128i crs = _mm_set1_epi8(kCr);
-  for (;; from += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
-    if (const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(block, crs))) {
-      return from + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(found)));
-    }
-  }
-#else
   return static_cast<std::size_t>(
       static_cast<const char*>(std::memchr(bytes + from, kCr, end_ + 1 - from)) - bytes);
-#endif
 }
 
 }  // namespace zovida

@@ -77,6 +77,32 @@ TEST(ControlFileReader, TabsComeAsBlanks) {
   EXPECT_EQ(readAll("\tA\tB\r\nC\r\n\t\t\r\nD\t", 2), (Lines{" A B", "C", "  ", "D "}));
 }
 
+// Whether each line holds an LF, for files of CR LF lines with one LF alone at each place in turn
+// (the first byte, a line's first byte after CR LF, beside a CR, across the blocks of the search
+// and the reader's chunks), read in steps that cut the file anywhere.
+TEST(ControlFileReader, TellsWhichLinesHoldAnLf) {
+  std::string lines;
+  for (int i = 0; lines.size() < 70000; ++i) {
+    lines += std::string(i % 90, static_cast<char>('a' + i % 26)) + "\r\n";
+  }
+  std::vector<std::size_t> places;
+  for (std::size_t at = 0; at < 300; ++at) places.push_back(at);
+  for (std::size_t at = 65400; at < 65700; at += 7) places.push_back(at);
+  for (const std::size_t at : places) {
+    std::string bytes = lines.substr(0, at + 1000);
+    bytes.insert(at, 1, '\n');
+    const Lines expected = harness::linesByThePlainRule(bytes);
+    for (std::size_t step : {1u, 61u, 64u * 1024u}) {
+      ControlFileReader reader(std::make_unique<TrickleStream>(bytes, step));
+      for (std::size_t n = 0; !reader.atEnd(); ++n) {
+        ASSERT_EQ(reader.readLine(), expected[n]);
+        ASSERT_EQ(reader.lineHoldsLf(), expected[n].find('\n') != std::string::npos)
+            << "LF at " << at << ", step " << step << ", line " << n + 1;
+      }
+    }
+  }
+}
+
 // The end-of-file test moves nothing: the last line handed out stays where it is, also when
 // it, or its terminator, ends a read, so the run may still name it afterwards.
 TEST(ControlFileReader, TheLastLineStaysAfterTheEndOfFileTest) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace zovida {
 namespace {
@@ -15,10 +14,7 @@ constexpr std::string_view kFix =
 
 void FileHints::findLf(const Line& line) {
   const std::string_view raw = line.raw();
-  // Most lines hold none: one search, and the count only for the line that does.
-  const void* found = std::memchr(raw.data(), kLf, raw.size());
-  if (found == nullptr) return;
-  const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - raw.data());
+  const std::size_t at = raw.find(kLf);
   const auto lfs = std::count(raw.begin() + static_cast<std::ptrdiff_t>(at), raw.end(), kLf);
   lfLineEnd_ = LfLineEnd{line.number, static_cast<std::int64_t>(at) + 1,
                          static_cast<std::int64_t>(lfs) + (raw.back() == kLf ? 0 : 1)};

@@ -31,7 +31,7 @@ class FileHints {
   // line has been read (comment lines too); lines come in file order.
   void see(const Line& line) {
     if (line.number == 1 && line.raw().starts_with(kUtf8ByteOrderMark)) byteOrderMark_ = true;
-    if (!lfLineEnd_) findLf(line);
+    if (!lfLineEnd_ && line.holdsLf()) findLf(line);
   }
 
   const std::optional<LfLineEnd>& lfLineEnd() const { return lfLineEnd_; }
@@ -39,6 +39,7 @@ class FileHints {
   bool byteOrderMark() const { return byteOrderMark_; }
 
  private:
+  // REQUIRES: line.holdsLf().
   void findLf(const Line& line);
 
   std::optional<LfLineEnd> lfLineEnd_;

@@ -7,7 +7,8 @@ namespace zovida {
 bool LineLoop::run(ControlFileReader& reader, CheckContext& context, LineObserver& observer) {
   while (!reader.atEnd()) {
     ++line_.number;  // first: a line that runs out of memory while it is read is named right
-    line_.read(reader.readLine());
+    const std::string_view raw = reader.readLine();
+    line_.read(raw, reader.lineHoldsLf());
     observer.lineRead(line_);
     const std::string_view head = line_.keywordHead();
     if (!head.empty() && head.front() == ';') continue;

@@ -19,6 +19,7 @@ struct SeenLine {
   std::string raw;
   std::string head;
   std::string normalized;
+  bool holdsLf;
   bool operator==(const SeenLine&) const = default;
 };
 
@@ -27,13 +28,14 @@ class LinesSeen : public LineObserver {
  public:
   void lineRead(const Line& line) override {
     lines.push_back({line.number, std::string(line.raw()), std::string(line.keywordHead()),
-                     std::string(line.normalized())});
+                     std::string(line.normalized()), line.holdsLf()});
   }
   std::vector<SeenLine> lines;
 };
 
 // Random files through reads of random sizes: every line the loop hands on has each TAB turned
-// into a blank, and its head and normalized line are those of the plain rules.
+// into a blank, its head and normalized line are those of the plain rules, and it holds an LF
+// iff the reader says so.
 TEST(LineLoop, HandsOnTheLinesOfThePlainRules) {
   std::mt19937 random(17);
   for (int round = 0; round < 200; ++round) {
@@ -43,7 +45,8 @@ TEST(LineLoop, HandsOnTheLinesOfThePlainRules) {
       std::replace(raw.begin(), raw.end(), '\t', kBlank);
       const auto number = static_cast<std::int64_t>(expected.size()) + 1;
       const std::string head = upperCase(trimLeadingBlanks(raw).substr(0, Line::kHeadBytes));
-      expected.push_back({number, raw, head, upperCase(trimBlanks(raw))});
+      expected.push_back(
+          {number, raw, head, upperCase(trimBlanks(raw)), raw.find('\n') != std::string::npos});
     }
     ControlFileReader reader(std::make_unique<harness::RandomChunkStream>(bytes, random()));
     harness::CheckBench bench;

@@ -1,9 +1,6 @@
-;;; Emacs with eglot as a user drives the language server: opens bbs/zib.ctl, waits for the
-;;; diagnostics, misspells the keyword of line 2, applies the quick fix and waits for the
-;;; warning to go.  Writes what it saw to $OUT, one line each.
-(require 'eglot)
-(setq project-find-functions (list (lambda (dir) (cons 'transient dir))))
-(add-to-list 'eglot-server-programs `(fundamental-mode . (,(getenv "LINT") "--lsp")))
+;;; Emacs with eglot, set up as the README says, drives the language server: opens
+;;; bbs/zib.ctl, waits for the diagnostics, misspells the keyword of line 2, applies the quick
+;;; fix and waits for the warning to go.  Writes what it saw to $OUT, one line each.
 (defvar seen nil)
 (defun say (text) (push text seen))
 (defun finish ()
@@ -27,8 +24,7 @@
 (defun has (code)
   (seq-some (lambda (place) (string-prefix-p (concat code " ") place)) (diagnostic-places)))
 (find-file "bbs/zib.ctl")
-(fundamental-mode)
-(call-interactively #'eglot)
+(run-hooks 'post-command-hook)  ; where eglot-ensure connects
 (unless (wait-for #'eglot-current-server) (say "no server") (finish))
 (flymake-start)
 (unless (wait-for #'flymake-diagnostics) (say "no diagnostics") (finish))

@@ -1,13 +1,6 @@
-;;; Emacs with eglot and the guide's setup fixes a control file saved with LF line ends: opens
-;;; bbs/zib.ctl, waits for the line-1 warning, applies its quick fix and saves.  Writes what it
-;;; saw to $OUT, one line each; the file's bytes tell the rest.
-(require 'eglot)
-(setq project-find-functions (list (lambda (dir) (cons 'transient dir))))
-(modify-coding-system-alist 'file "/zib\\.ctl\\'" 'cp437)
-(define-derived-mode zib-ctl-mode fundamental-mode "zib.ctl")
-(add-to-list 'auto-mode-alist '("/zib\\.ctl\\'" . zib-ctl-mode))
-(add-to-list 'eglot-server-programs `(zib-ctl-mode ,(getenv "LINT") "--lsp"))
-(add-hook 'zib-ctl-mode-hook #'eglot-ensure)
+;;; Emacs with eglot, set up as the README says, fixes a control file saved with LF line ends:
+;;; opens bbs/zib.ctl, waits for the line-1 warning, applies its quick fix and saves.  Writes
+;;; what it saw to $OUT, one line each; the file's bytes tell the rest.
 (defvar seen nil)
 (defun finish ()
   (with-temp-file (getenv "OUT") (insert (mapconcat #'identity (reverse seen) "\n") "\n"))

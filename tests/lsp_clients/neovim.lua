@@ -1,7 +1,7 @@
--- Neovim 0.7 as a user's configuration drives the language server: opens bbs/zib.ctl, waits for
--- the diagnostics, misspells the keyword of line 2, applies the quick fix and waits for the
+-- Neovim 0.7, set up as the README says, drives the language server: opens bbs/zib.ctl, waits
+-- for the diagnostics, misspells the keyword of line 2, applies the quick fix and waits for the
 -- warning to go. Writes what it saw to $OUT, one line each.
-local lint, out = os.getenv('LINT'), os.getenv('OUT')
+local out = os.getenv('OUT')
 local seen = {}
 local function say(text) table.insert(seen, text) end
 local function finish()
@@ -10,9 +10,6 @@ local function finish()
 end
 vim.cmd('edit bbs/zib.ctl')
 local buf = vim.api.nvim_get_current_buf()
-local client = vim.lsp.start_client({name = 'zedoruru', cmd = {lint, '--lsp'},
-                                     root_dir = vim.fn.getcwd() .. '/bbs'})
-vim.lsp.buf_attach_client(buf, client)
 local function has(code)
   for _, d in ipairs(vim.diagnostic.get(buf)) do
     if d.code == code then return true end
