@@ -15,7 +15,8 @@ Run::Run(Console& console, const FileSystem& fileSystem, std::string commandLine
     : console_(console),
       fileSystem_(fileSystem),
       commandLineText_(trimLeadingBlanks(commandLine)),
-      reporter_(console_, savedCursor_) {}
+      // Files may have changed while a prompt waited: the lines after it see them as they are.
+      reporter_(console_, savedCursor_, [this] { fileSystem_.forgetAnswers(); }) {}
 
 Run::~Run() = default;
 

@@ -12,11 +12,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
@@ -26,9 +30,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kWatchdog = std::chrono::seconds(30);
-// A child that reports its job's end through its exit code.
-constexpr int kJobStopped = 90;
-constexpr int kJobKilled = 91;
 
 // A pseudo-terminal: the test's end (master) and the end the program gets (terminal).
 struct PseudoTerminal {
@@ -193,64 +194,236 @@ TEST_F(TerminalJobs, UnderTimeoutInAScriptTheRunIsHeadlessAndEnds) {
   }
 }
 
+// A job of its own on the terminal, as a shell with job control starts one: a leader process,
+// the terminal's session leader, starts the program in a process group of its own with the
+// terminal in its foreground (and the signals blocked that the parent leaves blocked), takes the
+// terminal back when it stops, and says so through a pipe: 'T' when the job stopped, 'E' and
+// the exit code when it ended (128 + the signal's number when a signal ended it). It gives the
+// terminal to the job and continues it ('f'), or takes the terminal while the job runs ('b',
+// answered with 'b').
+class Job {
+ public:
+  Job(const PseudoTerminal& pty, const TemporaryFolder& folder, const char* file,
+      const std::vector<int>& blocked = {}) {
+    int control[2];
+    int report[2];
+    if (::pipe(control) != 0 || ::pipe(report) != 0) return;
+    leader_ = ::fork();
+    if (leader_ == 0) {
+      ::close(control[1]);
+      ::close(report[0]);
+      takeTerminal(pty, folder);
+      lead(control[0], report[1], file, blocked);
+    }
+    ::close(control[0]);
+    ::close(report[1]);
+    control_ = control[1];
+    report_ = report[0];
+    if (::read(report_, &pid_, sizeof pid_) != sizeof pid_) pid_ = -1;
+  }
+  ~Job() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    if (leader_ > 0) ::waitpid(leader_, nullptr, 0);
+    ::close(control_);
+    ::close(report_);
+  }
+  Job(const Job&) = delete;
+  Job& operator=(const Job&) = delete;
+
+  pid_t pid() const { return pid_; }
+  void tell(char command) const {
+    if (::write(control_, &command, 1) != 1) ADD_FAILURE() << "the leader is gone";
+  }
+  // The leader's next report, or 0 when none came before the watchdog's time.
+  char next() {
+    pollfd ready{report_, POLLIN, 0};
+    char event = 0;
+    if (::poll(&ready, 1, static_cast<int>(kWatchdog / std::chrono::milliseconds(1))) != 1 ||
+        ::read(report_, &event, 1) != 1) {
+      return 0;
+    }
+    if (event == 'E' && ::read(report_, &exitCode_, sizeof exitCode_) != sizeof exitCode_) return 0;
+    if (event == 'E') pid_ = -1;
+    return event;
+  }
+  int exitCode() const { return exitCode_; }
+
+ private:
+  [[noreturn]] static void lead(int control, int report, const char* file,
+                                const std::vector<int>& blocked) {
+    ::signal(SIGTTOU, SIG_IGN);  // the leader gives the terminal on from the background
+    const pid_t job = ::fork();
+    if (job == 0) {
+      ::close(control);
+      ::close(report);
+      ::setpgid(0, 0);
+      ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+      ::signal(SIGTTOU, SIG_DFL);
+      sigset_t mask;
+      sigemptyset(&mask);
+      for (int number : blocked) sigaddset(&mask, number);
+      ::sigprocmask(SIG_BLOCK, &mask, nullptr);
+      ::execl(ZOVIDA_BINARY, ZOVIDA_BINARY, file, static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::setpgid(job, job);
+    if (::write(report, &job, sizeof job) != sizeof job) ::_exit(125);
+    for (;;) {
+      int status = 0;
+      const pid_t changed = ::waitpid(job, &status, WUNTRACED | WNOHANG);
+      if (changed == job && WIFSTOPPED(status)) {
+        ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+        if (::write(report, "T", 1) != 1) ::_exit(125);
+      } else if (changed == job) {
+        const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (::write(report, "E", 1) != 1 || ::write(report, &code, sizeof code) != sizeof code) {
+          ::_exit(125);
+        }
+        ::_exit(0);
+      }
+      pollfd ready{control, POLLIN, 0};
+      char command = 0;
+      if (::poll(&ready, 1, 2) != 1) continue;
+      if (::read(control, &command, 1) != 1) {
+        ::kill(job, SIGKILL);
+        ::_exit(124);
+      }
+      if (command == 'f') {
+        ::tcsetpgrp(STDIN_FILENO, job);
+        ::kill(job, SIGCONT);
+      } else if (command == 'b') {
+        ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
+        if (::write(report, "b", 1) != 1) ::_exit(125);
+      }
+    }
+  }
+
+  pid_t leader_ = -1;
+  pid_t pid_ = -1;
+  int control_ = -1;
+  int report_ = -1;
+  int exitCode_ = -1;
+};
+
 // The run waits at a prompt, in the foreground; then its terminal is given to another job (the
 // shell, after "bg" or as a job control test does it). A signal ends it at once, and not a byte
 // more reaches the terminal, whose modes are now the other job's.
 TEST_F(TerminalJobs, ARunWhoseTerminalWentToAnotherJobEndsWithoutTouchingIt) {
   const PseudoTerminal pty;
-  int control[2];
-  ASSERT_EQ(::pipe(control), 0);
-  int report[2];
-  ASSERT_EQ(::pipe(report), 0);
-  const pid_t leader = ::fork();
-  if (leader == 0) {
-    takeTerminal(pty, folder_);
-    ::signal(SIGTTOU, SIG_IGN);  // the leader gives the terminal back from the background
-    int go[2];
-    if (::pipe(go) != 0) ::_exit(125);
-    const pid_t job = ::fork();
-    if (job == 0) {
-      ::setpgid(0, 0);
-      char byte = 0;
-      if (::read(go[0], &byte, 1) != 1) ::_exit(124);
-      ::signal(SIGTTOU, SIG_DFL);
-      ::execl(ZOVIDA_BINARY, ZOVIDA_BINARY, "many.ctl", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::setpgid(job, job);
-    ::tcsetpgrp(STDIN_FILENO, job);
-    if (::write(go[1], "g", 1) != 1 || ::write(report[1], &job, sizeof job) != sizeof job) {
-      ::_exit(125);
-    }
-    char byte = 0;
-    if (::read(control[0], &byte, 1) != 1) ::_exit(124);
-    ::tcsetpgrp(STDIN_FILENO, ::getpgrp());
-    if (::write(report[1], "t", 1) != 1) ::_exit(125);
-    int status = 0;
-    ::waitpid(job, &status, WUNTRACED);
-    if (WIFSTOPPED(status)) {
-      ::kill(job, SIGKILL);
-      ::_exit(kJobStopped);
-    }
-    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : kJobKilled);
-  }
-  pid_t job = 0;
-  ASSERT_EQ(::read(report[0], &job, sizeof job), static_cast<ssize_t>(sizeof job));
+  Job job(pty, folder_, "many.ctl");
+  ASSERT_GT(job.pid(), 0);
   std::string screen;
   ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
-  ASSERT_EQ(::write(control[1], "t", 1), 1);
-  char taken = 0;
-  ASSERT_EQ(::read(report[0], &taken, 1), 1);
+  job.tell('b');
+  ASSERT_EQ(job.next(), 'b');
   std::string after;
   while (pty.read(after, std::chrono::milliseconds(200)) && !after.empty()) after.clear();
-  const auto sent = Clock::now();
-  ::kill(job, SIGTERM);
-  const Ended ended = waitForEnd(leader, sent);
-  EXPECT_FALSE(ended.hung);
-  EXPECT_EQ(ended.exitCode, 128 + SIGTERM);
+  ::kill(job.pid(), SIGTERM);
+  EXPECT_EQ(job.next(), 'E');
+  EXPECT_EQ(job.exitCode(), 128 + SIGTERM);
   pty.read(after, std::chrono::milliseconds(100));
   EXPECT_EQ(after, "") << "the run wrote to a terminal that was another job's";
-  for (int descriptor : {control[0], control[1], report[0], report[1]}) ::close(descriptor);
+}
+
+bool sameModes(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), b.c_cc);
+}
+
+// Lines far longer than a chunk keep the run from any output for a while, and a signal does not
+// wait for it: Ctrl+Z (SIGTSTP) stops it with the terminal's modes put back first, and once it
+// goes on it redraws and reads on to the end; SIGTERM ends it. So also when the parent left
+// every signal the run relies on blocked. Each time is printed for the line sizes: the time must
+// not grow with the line.
+class LongLineSignals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string problem = pseudoTerminalProblem(); !problem.empty()) {
+      GTEST_SKIP() << problem;
+    }
+  }
+  static void SetUpTestSuite() {
+    for (const int megabytes : kMegabytes) {
+      // The report on the first line holds the run until the test answers it; the long line
+      // comes right after.
+      std::string text = "SYSID TOO-LONG-ID\r\nSYSLOCATION ";
+      text.append(static_cast<std::size_t>(megabytes) << 20, 'x');
+      text += "\r\nSYSOP Me\r\n";
+      folder().write(std::to_string(megabytes) + ".ctl", text);
+    }
+    folder().write("CONFIG.CTL", configCtlWithBoards({"General"}));
+  }
+  static void TearDownTestSuite() { shared_ = std::nullopt; }
+  static const TemporaryFolder& folder() {
+    if (!shared_) shared_.emplace();
+    return *shared_;
+  }
+
+  static constexpr int kMegabytes[] = {64, 256};
+  static inline std::optional<TemporaryFolder> shared_;
+};
+
+const std::vector<int> kReliedOn = {SIGTERM, SIGINT, SIGHUP,   SIGTSTP, SIGCONT,
+                                    SIGIO,   SIGWINCH, SIGRTMIN, SIGRTMIN + 1};
+
+TEST_F(LongLineSignals, CtrlZSuspendsAtOnceAndTheRunGoesOn) {
+  for (const bool blocked : {false, true}) {
+    for (const int megabytes : kMegabytes) {
+      SCOPED_TRACE(std::to_string(megabytes) + " MB" + (blocked ? ", signals blocked" : ""));
+      const PseudoTerminal pty;
+      termios before{};
+      ASSERT_EQ(::tcgetattr(pty.terminal, &before), 0);
+      const std::string file = std::to_string(megabytes) + ".ctl";
+      Job job(pty, folder(), file.c_str(), blocked ? kReliedOn : std::vector<int>{});
+      std::string screen;
+      ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
+      ASSERT_EQ(::write(pty.master, "C", 1), 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const auto sent = Clock::now();
+      ::kill(job.pid(), SIGTSTP);
+      ASSERT_EQ(job.next(), 'T');
+      const auto stopped = Clock::now() - sent;
+      termios whileStopped{};
+      ASSERT_EQ(::tcgetattr(pty.terminal, &whileStopped), 0);
+      EXPECT_TRUE(sameModes(before, whileStopped)) << "stopped with the run's modes";
+      std::printf("%d MB line%s: stopped %lld ms after SIGTSTP\n", megabytes,
+                  blocked ? ", signals blocked" : "",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::milliseconds>(stopped).count()));
+      std::string drained;
+      while (pty.read(drained, std::chrono::milliseconds(20)) && !drained.empty()) drained.clear();
+      job.tell('f');
+      std::string resumed;
+      EXPECT_TRUE(pty.readUntil(resumed, "1 errors found.")) << resumed;
+      EXPECT_NE(resumed.find("ZOVIDA 0.4"), std::string::npos) << "not redrawn:\n" << resumed;
+      EXPECT_EQ(job.next(), 'E');
+      EXPECT_EQ(job.exitCode(), 0);
+    }
+  }
+}
+
+TEST_F(LongLineSignals, SigtermEndsTheRunAtOnce) {
+  for (const bool blocked : {false, true}) {
+    for (const int megabytes : kMegabytes) {
+      SCOPED_TRACE(std::to_string(megabytes) + " MB" + (blocked ? ", signals blocked" : ""));
+      const PseudoTerminal pty;
+      const std::string file = std::to_string(megabytes) + ".ctl";
+      Job job(pty, folder(), file.c_str(), blocked ? kReliedOn : std::vector<int>{});
+      std::string screen;
+      ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
+      ASSERT_EQ(::write(pty.master, "C", 1), 1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      const auto sent = Clock::now();
+      ::kill(job.pid(), SIGTERM);
+      ASSERT_EQ(job.next(), 'E');
+      const auto ended = Clock::now() - sent;
+      EXPECT_EQ(job.exitCode(), 128 + SIGTERM);
+      std::printf("%d MB line%s: ended %lld ms after SIGTERM\n", megabytes,
+                  blocked ? ", signals blocked" : "",
+                  static_cast<long long>(
+                      std::chrono::duration_cast<std::chrono::milliseconds>(ended).count()));
+    }
+  }
 }
 
 }  // namespace

@@ -34,6 +34,13 @@ void CachingFileSystem::forgetOne() const {
   }
 }
 
+void CachingFileSystem::forgetAnswers() const {
+  ranks_.clear();
+  answers_.clear();
+  bytes_ = 0;
+  inner_.forgetAnswers();
+}
+
 const SearchResult& CachingFileSystem::answerFor(std::string_view name, LookupKind kind) const {
   // A name beyond the bound on its own is never kept, so it is not even copied into a key.
   if (kAnswerOverhead + 1 + name.size() > byteCapacity_) return unkept_ = inner_.search(name, kind);

@@ -1,6 +1,6 @@
-// CachingFileSystem: remembers the answers of another file system's search for the length of a
-// run, so a control file that names the same paths on many lines costs one directory search per
-// distinct name, not one per line.
+// CachingFileSystem: remembers the answers of another file system's search until it is told to
+// forget them (the checker does at each prompt), so a control file that names the same paths on
+// many lines costs one directory search per distinct name, not one per line.
 //
 // The answers kept are bounded in number and in bytes, as a searched name may be as long as a
 // line. When a new answer would pass a bound, the answers used least are forgotten first, and of
@@ -34,6 +34,8 @@ class CachingFileSystem : public FileSystem {
   std::unique_ptr<ByteStream> open(const std::string& path) const override {
     return inner_.open(path);
   }
+  // Forgets every answer, and has the other file system forget what it keeps.
+  void forgetAnswers() const override;
 
   // The bytes an answer for key takes, as counted against the bound.
   static std::size_t bytesOf(const std::string& key, const SearchResult& answer);

@@ -20,7 +20,9 @@ class CountingFileSystem : public MemoryFileSystem {
     ++searches;
     return MemoryFileSystem::search(name, kind);
   }
+  void forgetAnswers() const override { ++forgets; }
   mutable int searches = 0;
+  mutable int forgets = 0;
 };
 
 TEST(CachingFileSystem, SearchesEachNameAndKindOnce) {
@@ -32,6 +34,22 @@ TEST(CachingFileSystem, SearchesEachNameAndKindOnce) {
     EXPECT_FALSE(cached.search("TEMP", LookupKind::kOrdinaryFilesOnly).found);
     EXPECT_FALSE(cached.search("NOPE", LookupKind::kDirectoriesIncluded).found);
   }
+  EXPECT_EQ(inner.searches, 3);
+}
+
+// Forgetting asks the other file system again, and has it forget too; the bounds start afresh.
+TEST(CachingFileSystem, ForgettingAsksAgainAndPassesItOn) {
+  CountingFileSystem inner;
+  CachingFileSystem cached(inner, 2);
+  EXPECT_FALSE(cached.search("NEWS.TXT", LookupKind::kOrdinaryFilesOnly).found);
+  inner.addFile("NEWS.TXT", "");
+  EXPECT_FALSE(cached.search("NEWS.TXT", LookupKind::kOrdinaryFilesOnly).found);
+  cached.forgetAnswers();
+  EXPECT_EQ(inner.forgets, 1);
+  EXPECT_TRUE(cached.search("NEWS.TXT", LookupKind::kOrdinaryFilesOnly).found);
+  EXPECT_TRUE(cached.search("NEWS.TXT", LookupKind::kOrdinaryFilesOnly).found);
+  EXPECT_FALSE(cached.search("OTHER", LookupKind::kOrdinaryFilesOnly).found);
+  EXPECT_FALSE(cached.search("OTHER", LookupKind::kOrdinaryFilesOnly).found);
   EXPECT_EQ(inner.searches, 3);
 }
 

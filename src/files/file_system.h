@@ -38,6 +38,9 @@ class FileSystem {
   }
   // Opens path (as returned by search) for reading; nullptr when it cannot be opened.
   virtual std::unique_ptr<ByteStream> open(const std::string& path) const = 0;
+  // Forgets what it keeps of folders' contents, so that later searches see them as they are
+  // now: files may have changed while the checker waited at a prompt.
+  virtual void forgetAnswers() const {}
 };
 
 }  // namespace zovida

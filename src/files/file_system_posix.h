@@ -45,6 +45,7 @@ class PosixFileSystem : public FileSystem {
 
   SearchResult search(std::string_view name, LookupKind kind) const override;
   std::unique_ptr<ByteStream> open(const std::string& path) const override;
+  void forgetAnswers() const override { listings_.clear(); }
 
  private:
   using Place = DosPlace<std::string, '/'>;
@@ -58,7 +59,7 @@ class PosixFileSystem : public FileSystem {
   std::vector<std::string> currentBelowRoot_;  // the current folder's names below that root
   // Each drive's current folder: its names below the drive's folder.
   std::array<std::vector<std::string>, 26> driveCurrentBelow_;
-  mutable FolderListings listings_;  // each folder listed once per run
+  mutable FolderListings listings_;  // each folder listed once until answers are forgotten
 };
 
 }  // namespace zovida

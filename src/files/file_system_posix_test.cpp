@@ -291,6 +291,22 @@ TEST_F(PosixFileSystemTest, ReadsTheFileTheSearchResolved) {
   EXPECT_EQ(std::string(buffer, stream->read(buffer, sizeof buffer)), "upper");
 }
 
+// A folder is listed once and its listing kept, until the answers are forgotten: a file made
+// after the first search is found only then, in both views.
+TEST_F(PosixFileSystemTest, AFolderIsListedAgainOnceAnswersAreForgotten) {
+  for (const NameView view : {NameView::kLong, NameView::kDos}) {
+    SCOPED_TRACE(view == NameView::kLong ? "long view" : "DOS view");
+    const std::string made = view == NameView::kLong ? "c/BBS/LATE.TXT" : "c/BBS/LATE2.TXT";
+    const std::string name = view == NameView::kLong ? "late.txt" : "late2.txt";
+    const PosixFileSystem fileSystem = fileSystemIn("c/BBS", view);
+    EXPECT_FALSE(fileSystem.search(name, kFiles).found);
+    tree.file(made);
+    EXPECT_FALSE(fileSystem.search(name, kFiles).found) << "the listing was not kept";
+    fileSystem.forgetAnswers();
+    EXPECT_TRUE(fileSystem.search(name, kFiles).found);
+  }
+}
+
 TEST_F(PosixFileSystemTest, DriveFoldersMayBeLinks) {
   tree.link("c", "clink");
   const PosixFileSystem fileSystem({{'C', tree.at("clink")}}, tree.at("c/BBS"));

@@ -44,6 +44,7 @@ class Win32FileSystem : public FileSystem {
 
   SearchResult search(std::string_view name, LookupKind kind) const override;
   std::unique_ptr<ByteStream> open(const std::string& path) const override;
+  void forgetAnswers() const override { listings_.clear(); }
 
  private:
   using Place = DosPlace<std::wstring, L'\\'>;
@@ -59,7 +60,7 @@ class Win32FileSystem : public FileSystem {
   std::vector<std::wstring> currentBelowRoot_;  // the current folder's names below that root
   // Each drive's current folder: its names below the drive's root.
   std::array<std::vector<std::wstring>, 26> driveCurrentBelow_;
-  mutable FolderListings listings_;  // each folder listed once per run
+  mutable FolderListings listings_;  // each folder listed once until answers are forgotten
 };
 
 }  // namespace zovida

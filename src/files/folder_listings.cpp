@@ -21,4 +21,10 @@ const FolderIndex* FolderListings::find(const std::string& folder, const List& l
   return &held_.emplace(folder, Held{std::move(*made), byAge_.begin()}).first->second.index;
 }
 
+void FolderListings::clear() {
+  held_.clear();
+  byAge_.clear();
+  bytes_ = 0;
+}
+
 }  // namespace zovida

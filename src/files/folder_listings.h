@@ -1,6 +1,7 @@
 // FolderListings: the folder indexes of one run, so each folder is listed at most once however
-// many names search it. They are bounded in bytes: past the bound, the listing used longest ago
-// is dropped (and listed again should a later name need it), never the one in use.
+// many names search it until they are cleared (at each prompt of the checker). They are bounded
+// in bytes: past the bound, the listing used longest ago is dropped (and listed again should a
+// later name need it), never the one in use.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,8 @@ class FolderListings {
   // The index of folder, made by list() unless it is held; nullptr when list() fails (a failure
   // is not held: it costs no listing). Valid until the next call.
   const FolderIndex* find(const std::string& folder, const List& list);
+  // Drops every listing.
+  void clear();
 
  private:
   struct Held {

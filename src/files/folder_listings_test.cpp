@@ -26,6 +26,20 @@ TEST(FolderListings, ListsEachFolderOnce) {
   EXPECT_EQ(listed, (std::vector<std::string>{"/a", "/b", "/a/c"}));
 }
 
+TEST(FolderListings, ClearedListingsAreListedAgain) {
+  FolderListings listings;
+  int listed = 0;
+  const auto list = [&](const std::string&) -> std::optional<FolderIndex> {
+    ++listed;
+    return listingOf(1);
+  };
+  listings.find("/a", list);
+  listings.clear();
+  listings.find("/a", list);
+  listings.find("/a", list);
+  EXPECT_EQ(listed, 2);
+}
+
 TEST(FolderListings, AFailureIsNotHeld) {
   FolderListings listings;
   int tries = 0;

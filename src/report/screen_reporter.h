@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "report/report.h"
 #include "screen/console.h"
@@ -21,9 +23,11 @@ inline constexpr int kCleanWidth = 79;
 class ScreenReporter : public Reporter {
  public:
   // savedCursor: the place after the reading notice, where Continue puts the cursor back; it is
-  // recorded by the run after the reporter is made, so it is held by reference.
-  ScreenReporter(Console& console, const Cursor& savedCursor)
-      : console_(console), savedCursor_(savedCursor) {}
+  // recorded by the run after the reporter is made, so it is held by reference. continued: run
+  // each time Continue is answered, before the check goes on.
+  ScreenReporter(Console& console, const Cursor& savedCursor,
+                 std::function<void()> continued = {})
+      : console_(console), savedCursor_(savedCursor), continued_(std::move(continued)) {}
   void report(const Report& report) override;
   void warn(Warning warning, std::int64_t lastLineNumber, std::string_view lastRawLine) override;
 
@@ -38,6 +42,7 @@ class ScreenReporter : public Reporter {
 
   Console& console_;
   const Cursor& savedCursor_;
+  std::function<void()> continued_;
   std::int64_t errorCount_ = 0;
 };
 

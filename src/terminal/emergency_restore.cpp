@@ -115,11 +115,23 @@ void EmergencyRestore::disarm() {
 
 void EmergencyRestore::watch(const Screen* screen) { g_screen.store(screen); }
 
-void EmergencyRestore::restore() {
-  if (isAnotherJobsTerminal(STDOUT_FILENO)) return;  // not ours to restore
-  const long long deadline = nowNanoseconds() + kWriteBudgetNanoseconds;
+namespace {
+
+// Puts back the modes and writes the reset sequences; false when the terminal is not ours.
+bool putBackBy(long long deadline) {
+  if (isAnotherJobsTerminal(STDOUT_FILENO)) return false;  // not ours to restore
   if (g_haveModes) tcsetattr(STDOUT_FILENO, TCSANOW, &g_modes);
   writeUntil(g_reset, g_resetLength, deadline);
+  return true;
+}
+
+}  // namespace
+
+void EmergencyRestore::putBack() { putBackBy(nowNanoseconds() + kWriteBudgetNanoseconds); }
+
+void EmergencyRestore::restore() {
+  const long long deadline = nowNanoseconds() + kWriteBudgetNanoseconds;
+  if (!putBackBy(deadline)) return;
   const Screen* screen = g_screen.exchange(nullptr);
   if (screen == nullptr) return;
   g_textLength = 0;

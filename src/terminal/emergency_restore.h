@@ -30,6 +30,10 @@ class EmergencyRestore {
   // The screen model of the run, shown by the restore; nullptr once it is gone.
   static void watch(const Screen* screen);
 
+  // Async-signal-safe: the terminal's modes, attributes, cursor and the shell's screen put back,
+  // as endwin leaves them, within the same time bound; the suspend made by a handler uses it.
+  static void putBack();
+
  private:
   static void restore();
 };

@@ -12,7 +12,6 @@
 
 #include "base/ending_request.h"
 #include "base/ending_signals.h"
-#include "keys/pc_keys.h"
 
 namespace zovida {
 namespace {
@@ -60,11 +59,7 @@ std::optional<Key> TerminalKeyboard::wait() {
 std::optional<Key> TerminalKeyboard::take() {
   if (TerminalSignals::inputArrived()) readArrived();
   if (queued_.empty()) return std::nullopt;
-  DecodedKey decoded = decodeNext();
-  // Two ESCs that came one by one were typed so: each is ESC.
-  if (decoded.length == 2 && decoded.key == Key::scan(kScanEscape) && !queued_.inOneRead(2)) {
-    decoded = DecodedKey{Key::plain(kEscape), 1};
-  }
+  const DecodedKey decoded = decodeNext();
   queued_.take(decoded.length);
   // The signal is served before a later key is taken, as a terminal's comes before the keys
   // typed after it.
@@ -73,7 +68,7 @@ std::optional<Key> TerminalKeyboard::take() {
 }
 
 DecodedKey TerminalKeyboard::decodeNext() {
-  auto decoded = decodeKey(queued_.waiting(), false, session_.utf8());
+  auto decoded = decodeWaiting(false);
   if (!decoded) {
     // The start of a key: the rest follows at once if it comes at all.
     const auto deadline =
@@ -84,10 +79,18 @@ DecodedKey TerminalKeyboard::decodeNext() {
       const bool more =
           left.count() > 0 && !endingRequested() && awaitInput(static_cast<int>(left.count()));
       if (more) readArrived();
-      decoded = decodeKey(queued_.waiting(), !more, session_.utf8());
+      decoded = decodeWaiting(!more);
     }
   }
   return *decoded;
+}
+
+std::optional<DecodedKey> TerminalKeyboard::decodeWaiting(bool complete) const {
+  // Two ESCs that came one by one were typed so: the first is ESC, with no wait for more.
+  if (queued_.waiting().starts_with("\x1b\x1b") && !queued_.inOneRead(2)) {
+    return DecodedKey{Key::plain(kEscape), 1};
+  }
+  return decodeKey(queued_.waiting(), complete, session_.utf8());
 }
 
 bool TerminalKeyboard::signalledAsTheTerminalWould(Key key) const {

@@ -42,6 +42,8 @@ class TerminalKeyboard : public Keyboard {
   // Decodes the next key that has arrived, waiting the ESC delay for the rest of one cut short.
   // REQUIRES: !queued_.empty().
   DecodedKey decodeNext();
+  // decodeKey of the bytes waiting, but for ESC ESC that came in two reads, which is ESC.
+  std::optional<DecodedKey> decodeWaiting(bool complete) const;
   // Returns true iff key, reported as a sequence, is a keystroke the terminal makes a signal of;
   // then sends that signal as the terminal would, to its foreground process group.
   bool signalledAsTheTerminalWould(Key key) const;

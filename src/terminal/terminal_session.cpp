@@ -76,7 +76,7 @@ TerminalSession::FinalPrint::~FinalPrint() {
 }
 
 TerminalSession::TerminalSession() : painter_(localeIsUtf8()) {
-  signals_.install();
+  signals_.install(&EmergencyRestore::putBack);
   emergency_.arm(painter_.utf8());
 }
 
@@ -97,6 +97,7 @@ void TerminalSession::handleSignals() {
   TerminalSignals::clearPending();
   EndingSignals::drainWake();
   if (TerminalSignals::takeSuspend()) suspend();
+  if (TerminalSignals::takeLateSuspended()) endwin();  // so that the resume takes it again
   const bool resized = TerminalSignals::takeResize();
   if (TerminalSignals::takeResume() || resized) resume();
 }

@@ -5,7 +5,12 @@
 // Construct before ncurses is initialised, so that the handlers of before are saved, and
 // install() after it (ncurses puts in handlers of its own, whose input flushing on resume would
 // lose typed-ahead keys), which also unblocks the four signals; the destructor puts back the
-// handlers of before.
+// handlers of before. A SIGTSTP ignored at the start stays ignored, as ncurses leaves it.
+//
+// A suspend not taken 50 ms after Ctrl+Z (a very long line, a long search, a write to a terminal
+// that is not read) is made by the handler: it puts the terminal back with the function install()
+// was given (async-signal-safe, bounded in time), stops the process, and once it is continued
+// asks the session to take the terminal again and redraw (takeLateSuspended, then a resume).
 #pragma once
 
 #include <csignal>
@@ -20,7 +25,9 @@ class TerminalSignals {
   TerminalSignals(const TerminalSignals&) = delete;
   TerminalSignals& operator=(const TerminalSignals&) = delete;
 
-  void install();
+  // Puts the terminal back from a signal handler, as endwin would.
+  using PutBack = void (*)();
+  void install(PutBack putBack);
 
   // True iff a suspend, resume or resize came since clearPending(): one cheap read for the common
   // case. Clear it before taking the events, so that a signal arriving meanwhile is seen next
@@ -31,6 +38,9 @@ class TerminalSignals {
   static bool takeSuspend();
   static bool takeResume();
   static bool takeResize();
+  // True once after the handler suspended the run itself: ncurses still takes the terminal for
+  // its own, so the session ends its mode (endwin) before it resumes.
+  static bool takeLateSuspended();
 
   // True iff input may have arrived on the terminal since clearInputArrived(). Clear it before
   // reading, so that input arriving meanwhile sets it again.
@@ -45,6 +55,8 @@ class TerminalSignals {
  private:
   static constexpr int kSignals[] = {SIGTSTP, SIGCONT, SIGWINCH, SIGIO};
   struct sigaction previous_[std::size(kSignals)];
+  struct sigaction previousLate_;
+  bool installed_[std::size(kSignals)] = {};
 };
 
 }  // namespace zovida

@@ -48,9 +48,9 @@ TEST_F(TerminalEndToEnd, LfLineEndsAreSaidBelowTheFinalScreen) {
       "zedoruru: ZIB.CTL:1: line end of LF alone, which the door does not end a line at: it "
       "reads the 2 lines from here as one line; give the file CR LF line ends (unix2dos FILE, "
       "or sed -i 's/$/\\r/' FILE)";
-  EXPECT_EQ(ended(), screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1",
-                               "Done.", said.substr(0, 80), said.substr(80, 80), said.substr(160),
-                               kRestored}));
+  EXPECT_EQ(ended(),
+            screenOf({kBanner, kVersionLine, kTwoBoardsFound, "= Reading ZIB.CTL... 1", "Done.",
+                      said.substr(0, 80), said.substr(80, 80), said.substr(160), kRestored}));
 }
 
 TEST_F(TerminalEndToEnd, OutOfMemoryKeepsTheFinalScreenAndSaysSo) {
@@ -164,8 +164,8 @@ TEST_F(TerminalEndToEnd, KeysTypedBeforeTheStartWaitForThePolls) {
 // Ctrl+Z as xterm's modifyOtherKeys and the "CSI u" form send it does the same.
 TEST_F(TerminalEndToEnd, CtrlZSuspendsAndTheRunGoesOnWithItsKeys) {
   useLongControlFile();
-  for (const char* keys : {"Escape C-z", "-H 1b 5b 32 37 3b 35 3b 31 32 32 7e 1b",
-                           "-H 1b 5b 31 32 32 3b 35 75 1b"}) {
+  for (const char* keys :
+       {"Escape C-z", "-H 1b 5b 32 37 3b 35 3b 31 32 32 7e 1b", "-H 1b 5b 31 32 32 3b 35 75 1b"}) {
     SCOPED_TRACE(keys);
     fs::remove(folder_ / ".go-on");
     write("run.sh",

@@ -124,6 +124,20 @@ TEST_F(TerminalKeys, AltEscDuringALongRunDoesNotAbort) {
                                "= Reading ZIB.CTL... 9999999", "Done.", kRestored}));
 }
 
+// Two ESCs typed one by one are two keys, even when the second comes within the ESC delay: the
+// long delay keeps the checker waiting on the first until the second has come in a read of its
+// own.
+TEST_F(TerminalKeys, TwoEscsTypedOneByOneAbort) {
+  environment_ = "ESCDELAY=5000";
+  useLongControlFile();
+  start();
+  typeDuringRun("Escape");
+  EXPECT_TRUE(waitUntil([&] { return waitingBytes() == 0; })) << "the checker read no ESC";
+  pane_->sendKeys("Escape");
+  EXPECT_EQ(counterAsN(ended()), screenOf({kBanner, kVersionLine, kTwoBoardsFound,
+                                           "= Reading ZIB.CTL... N Abort!", kRestored}));
+}
+
 // With xterm's modifyOtherKeys (or the "CSI u" form) Ctrl+C, Ctrl+Z and Ctrl+\ come as
 // sequences; each acts as its keystroke does in a terminal without that mode, whose byte (the
 // first of each list) the terminal turns into a signal.
