@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "base/utf8.h"
+
 namespace zovida {
 namespace {
 
@@ -30,33 +32,6 @@ constexpr char16_t kHigh[128] = {
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// The character at the start of bytes and its length in bytes; false unless it is the shortest
-// UTF-8 form of a character of the basic plane (the code page has no other).
-bool decodeUtf8(std::string_view bytes, char32_t& c, std::size_t& length) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead < 0x80) {
-    c = lead;
-    length = 1;
-    return true;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    c = lead & 0x1F;
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    c = lead & 0x0F;
-    length = 3;
-  } else {
-    return false;
-  }
-  if (bytes.size() < length) return false;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(bytes[i]);
-    if ((next & 0xC0) != 0x80) return false;
-    c = (c << 6) | (next & 0x3F);
-  }
-  return (length == 2 || c >= 0x800) && !(c >= 0xD800 && c <= 0xDFFF);
-}
 
 }  // namespace
 
@@ -101,15 +76,15 @@ bool codePage437FromUtf8(std::string_view bytes, std::string& bytes437) {
   std::string converted;
   bool beyondAscii = false;
   while (!bytes.empty()) {
-    char32_t c = 0;
-    std::size_t length = 0;
+    // A byte that is no UTF-8 reads as U+FFFD, which the code page lacks.
+    const Utf8Char c = utf8CharAt(bytes, 0);
     unsigned char byte = 0;
-    if (!decodeUtf8(bytes, c, length) || !codePage437Byte(static_cast<char16_t>(c), byte)) {
+    if (c.codePoint > 0xFFFF || !codePage437Byte(static_cast<char16_t>(c.codePoint), byte)) {
       return false;
     }
-    beyondAscii = beyondAscii || length > 1;
+    beyondAscii = beyondAscii || c.size > 1;
     converted += static_cast<char>(byte);
-    bytes.remove_prefix(length);
+    bytes.remove_prefix(c.size);
   }
   if (!beyondAscii) return false;
   bytes437 = std::move(converted);

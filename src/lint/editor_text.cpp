@@ -1,16 +1,13 @@
 #include "lint/editor_text.h"
 
 #include "base/code_page_437.h"
+#include "base/utf8.h"
 
 namespace zovida {
 namespace {
 
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 unsigned char codePage437Of(char32_t codePoint) {
   unsigned char byte = 0;
   if (codePoint > 0xFFFF || !codePage437Byte(static_cast<char16_t>(codePoint), byte)) {
@@ -20,33 +17,6 @@ unsigned char codePage437Of(char32_t codePoint) {
 }
 
 }  // namespace
-
-Utf8Char utf8CharAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t size = 0;
-  char32_t codePoint = 0;
-  char32_t lowest = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    size = 2, codePoint = lead & 0x1Fu, lowest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    size = 3, codePoint = lead & 0x0Fu, lowest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    size = 4, codePoint = lead & 0x07u, lowest = 0x10000;
-  } else {
-    return {kReplacement, 1};
-  }
-  if (text.size() - at < size) return {kReplacement, 1};
-  for (std::size_t i = 1; i < size; ++i) {
-    const auto byte = static_cast<unsigned char>(text[at + i]);
-    if (!isContinuation(byte)) return {kReplacement, 1};
-    codePoint = (codePoint << 6) | (byte & 0x3Fu);
-  }
-  if (codePoint < lowest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-    return {kReplacement, 1};
-  }
-  return {codePoint, size};
-}
 
 EditorText::EditorText(std::string text) : text_(std::move(text)) {
   std::size_t start = 0;

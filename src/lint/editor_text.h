@@ -18,14 +18,6 @@ enum class PositionEncoding { kUtf16, kUtf8 };
 // name does, so the marker matches no name, where "?" would be a wildcard.
 inline constexpr char kNoCodePage437Char = '\0';
 
-// One character of UTF-8 text: its code point and the bytes it takes. A byte that does not start
-// a well-formed sequence is read as one character of its own, U+FFFD.
-struct Utf8Char {
-  char32_t codePoint = 0;
-  std::size_t size = 1;
-};
-Utf8Char utf8CharAt(std::string_view text, std::size_t at);
-
 // The editor's text split into lines (each without its line end); a line end at the very end
 // makes no extra line for the checks but the editor has one more, empty line there.
 class EditorText {

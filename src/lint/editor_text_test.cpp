@@ -53,31 +53,6 @@ TEST(EditorText, ControlFileBytesAreCodePage437WithCrLf) {
   }
 }
 
-TEST(EditorText, Utf8CharsAndTheirSizes) {
-  struct Case {
-    std::string text;
-    char32_t codePoint;
-    std::size_t size;
-  };
-  const Case cases[] = {
-      {"A", U'A', 1},
-      {"\xC3\xA9", U'\u00E9', 2},
-      {"\xE2\x96\x91", U'\u2591', 3},
-      {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
-      {"\xC3", 0xFFFD, 1},              // cut short
-      {"\xC0\x80", 0xFFFD, 1},          // overlong
-      {"\xED\xA0\x80", 0xFFFD, 1},      // a surrogate
-      {"\xF4\x90\x80\x80", 0xFFFD, 1},  // beyond U+10FFFF
-      {"\x80", 0xFFFD, 1},              // a continuation byte alone
-      {"\xE2\x41\x41", 0xFFFD, 1},      // a lead byte without its continuation
-  };
-  for (const Case& c : cases) {
-    const Utf8Char got = utf8CharAt(c.text, 0);
-    EXPECT_EQ(got.codePoint, c.codePoint) << c.text;
-    EXPECT_EQ(got.size, c.size) << c.text;
-  }
-}
-
 // "\tCafé ░😀x": a TAB, letters of the code page and one character beyond the basic plane.
 TEST(EditorText, ColumnsInUtf16AndUtf8) {
   const std::string line = "\tCaf\xC3\xA9 \xE2\x96\x91\xF0\x9F\x98\x80x";

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/code_page_437.h"
+#include "base/utf8.h"
 #include "lint/file_hint_warnings.h"
 #include "screen/glyphs.h"
 
@@ -56,25 +57,11 @@ nlohmann::json firstLineDiagnostic(int severity, std::string_view kind,
           {"message", message}};
 }
 
-void appendUtf8Of(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string utf8FromCodePage437(std::string_view bytes) {
   std::string text;
-  for (const char byte : bytes)
-    appendUtf8Of(codePage437Char(static_cast<unsigned char>(byte)), text);
+  for (const char byte : bytes) appendUtf8(codePage437Char(static_cast<unsigned char>(byte)), text);
   return text;
 }
 

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "base/code_page_437.h"
+#include "base/utf8.h"
 
 namespace zovida {
 namespace {
@@ -29,21 +31,12 @@ struct Utf8Glyph {
   std::size_t length = 0;
 };
 
-constexpr Utf8Glyph encodeUtf8(char32_t cp) {
+Utf8Glyph encodeUtf8(char32_t cp) {
+  std::string bytes;
+  appendUtf8(cp, bytes);
   Utf8Glyph glyph;
-  if (cp < 0x80) {
-    glyph.bytes[0] = static_cast<char>(cp);
-    glyph.length = 1;
-  } else if (cp < 0x800) {
-    glyph.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
-    glyph.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
-    glyph.length = 2;
-  } else {
-    glyph.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
-    glyph.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    glyph.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
-    glyph.length = 3;
-  }
+  std::memcpy(glyph.bytes, bytes.data(), bytes.size());
+  glyph.length = bytes.size();
   return glyph;
 }
 
