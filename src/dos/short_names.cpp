@@ -65,16 +65,15 @@ std::string ShortNames::generated(std::string_view hostName) {
     if (c != ' ') blankless += upperAscii(c);
   }
   std::string_view rest = blankless;
-  const std::size_t leadingDots = std::min(rest.find_first_not_of('.'), rest.size());
-  rest.remove_prefix(leadingDots);
-  std::string_view stem = rest;
+  std::string_view stem;
   std::string_view extension;
-  if (const std::size_t first = rest.find('.'); first != std::string_view::npos) {
-    stem = rest.substr(0, first);
+  if (rest.starts_with('.') && rest.size() - 1 <= kDosExtensionField) {
     extension = rest.substr(rest.rfind('.') + 1);
-  } else if (leadingDots == 1 && rest.size() <= kDosExtensionField) {
-    stem = {};
-    extension = rest;
+  } else {
+    rest.remove_prefix(std::min(rest.find_first_not_of('.'), rest.size()));
+    const std::size_t first = rest.find('.');
+    stem = rest.substr(0, first);
+    if (first != std::string_view::npos) extension = rest.substr(rest.rfind('.') + 1);
   }
   extension = extension.substr(0, kDosExtensionField);
   unsigned highest = 0;

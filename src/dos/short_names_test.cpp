@@ -53,6 +53,14 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
       {{".hidden", "..two", ".xy.abcd", "..abcd", ". abcd", ".abcd.e"},
        {"HIDDEN~1", "TWO~1", "XY~1.ABC", "ABCD~1", "ABCD~2", "ABCD~3.E"}},
       {{". a"}, {"~1.A"}},
+      // Three bytes or fewer after a leading dot leave the stem empty.
+      {{". abc"}, {"~1.ABC"}},
+      {{".a .k"}, {"~1.K"}},
+      {{". a.b"}, {"~1.B"}},
+      {{"..a b"}, {"~1.AB"}},
+      {{".ab .k"}, {"AB~1.K"}},
+      {{"..a.k"}, {"A~1.K"}},
+      {{".a.b.c d"}, {"A~1.CD"}},
       {{"...", "y..", "...."}, {"~1", "Y.", "..."}},
       // Bytes of 128 and more are bytes like others, never upper-cased.
       {{"\xc3\xbc"
