@@ -97,14 +97,26 @@ TEST(AreaTable, LinesBeyondThirtyTwoBits) {
   EXPECT_EQ(earlierLines(table, "05", kFar + 3), (std::vector<std::int64_t>{7}));
 }
 
-// Plain digits take a short path into the dense range; every other form goes through the key.
-// Both must give what a plain map from keys to lines gives, as the range grows and takes over.
+// Plain digits take a short path to their value; every other form goes through the key. Both
+// must give what a plain map from keys to lines gives, as the dense range grows and takes over.
 TEST(AreaTable, AgreesWithAPlainMapOfKeys) {
   std::mt19937 random(17);
   const auto pick = [&random](unsigned count) { return random() % count; };
   const auto areaNumber = [&]() -> std::string {
     const std::string small = std::to_string(pick(4000));
-    switch (pick(12)) {
+    // Twelve digits, by value in the hash table however written; 10^19 - 1 is the largest whole
+    // number held by value, 10^19 the smallest beyond.
+    const std::string twelve = std::to_string(100000000000 + pick(50));
+    const std::string edge = pick(2) == 0 ? "9999999999999999999" : "10000000000000000000";
+    switch (pick(16)) {
+      case 12:
+        return twelve;
+      case 13:
+        return pick(2) == 0 ? "0000000000" + twelve : twelve + ".0";
+      case 14:
+        return pick(2) == 0 ? twelve.substr(0, 3) + "." + twelve.substr(3) + "E9" : edge;
+      case 15:
+        return "00000" + (pick(2) == 0 ? edge : std::string("0000000000000000000") + small);
       case 0:
         return "00" + small;
       case 1:

@@ -1,5 +1,7 @@
 #include "dos/dos_key.h"
 
+#include <algorithm>
+
 namespace zovida {
 namespace {
 
@@ -66,11 +68,14 @@ std::optional<DosMatch> dosMatchOfGiven(std::string_view part) {
 
 std::optional<DosKey> dosKeyOfEntry(std::string_view dosName) {
   if (dosName.empty() || dosName.back() == '.') return std::nullopt;
-  const std::size_t dot = dosName.find('.');
-  const std::string_view name = dosName.substr(0, dot);
+  // The emulator parts a name of several dots at its last one and cuts what comes before it to
+  // the name field ("V1.2.3" is "V1.2" and "3", "ABCDEFGH.I.J" is "ABCDEFGH" and "J").
+  const std::size_t dot = dosName.rfind('.');
+  const std::string_view name = dosName.substr(0, std::min(dot, kDosNameField));
   const std::string_view extension =
       dot == std::string_view::npos ? std::string_view() : dosName.substr(dot + 1);
-  if (name.size() > kDosNameField || extension.size() > kDosExtensionField) return std::nullopt;
+  if (dot == std::string_view::npos && dosName.size() > kDosNameField) return std::nullopt;
+  if (extension.size() > kDosExtensionField) return std::nullopt;
   DosKey key{kBlankName, kBlankExtension};
   for (std::size_t i = 0; i < name.size(); ++i) {
     put<std::uint64_t>(key.name, kDosNameField, i, static_cast<unsigned char>(name[i]));

@@ -44,8 +44,12 @@ TEST(DosKey, NamesGivenAreCutAsDosCutsThem) {
       {"A.B.C", "(refused)"},
       {"SH ORT", "(refused)"},
       {"SHORT .TXT", "(refused)"},
-      {"\x81" "BER.TXT", "(refused)"},
-      {"A\xe1" "B", "(refused)"},
+      {"\x81"
+       "BER.TXT",
+       "(refused)"},
+      {"A\xe1"
+       "B",
+       "(refused)"},
       // Wildcards: "*" fills the rest of its field; no dot is an empty extension.
       {"WELCOM*", "WELCOM??   "},
       {"W*E.TXT", "W???????TXT"},
@@ -61,7 +65,9 @@ TEST(DosKey, NamesGivenAreCutAsDosCutsThem) {
 
 TEST(DosKey, EntriesKeyTheirDosNames) {
   EXPECT_EQ(shown(dosKeyOfEntry("WELCOM~1.TXT")), "WELCOM~1TXT");
-  EXPECT_EQ(shown(dosKeyOfEntry("A.B.C")), "A       B.C");
+  EXPECT_EQ(shown(dosKeyOfEntry("A.B.C")), "A.B     C  ");
+  EXPECT_EQ(shown(dosKeyOfEntry("..X")), ".       X  ");
+  EXPECT_EQ(shown(dosKeyOfEntry("ABCDEFGH.I.J")), "ABCDEFGHJ  ");
   EXPECT_EQ(shown(dosKeyOfEntry(".A")), "        A  ");
   EXPECT_EQ(shown(dosKeyOfEntry("Y.")), "(refused)");
   EXPECT_EQ(shown(dosKeyOfEntry("...")), "(refused)");
@@ -69,13 +75,22 @@ TEST(DosKey, EntriesKeyTheirDosNames) {
 
 // Keys sort as their bytes do, unsigned, and stand for their DOS names.
 TEST(DosKey, SortsByteByByteAndGivesItsNameBack) {
-  const std::string names[] = {"~1", "A", "A.B", "A.B.C", "A+B.TXT", "AB", "WELCOM~1.TXT",
-                               "\x84" "BC.TXT", ".A"};
+  const std::string names[] = {"~1",
+                               "A",
+                               "A.B",
+                               "A.B.C",
+                               "A+B.TXT",
+                               "AB",
+                               "WELCOM~1.TXT",
+                               "\x84"
+                               "BC.TXT",
+                               ".A"};
   for (const std::string& name : names) EXPECT_EQ(dosNameOf(*dosKeyOfEntry(name)), name);
   EXPECT_LT(*dosKeyOfEntry(".A"), *dosKeyOfEntry("A"));  // a blank before any letter
   EXPECT_LT(*dosKeyOfEntry("A"), *dosKeyOfEntry("A.B"));
   EXPECT_LT(*dosKeyOfEntry("A.B"), *dosKeyOfEntry("AB"));
-  EXPECT_LT(*dosKeyOfEntry("ZZZZZZZZ.ZZZ"), *dosKeyOfEntry("\x84" "BC.TXT"));
+  EXPECT_LT(*dosKeyOfEntry("ZZZZZZZZ.ZZZ"), *dosKeyOfEntry("\x84"
+                                                           "BC.TXT"));
   EXPECT_LT(*dosKeyOfEntry("A+B.TXT"), *dosKeyOfEntry("AB"));
   EXPECT_LT(*dosKeyOfEntry("Z~1"), *dosKeyOfEntry("~1"));
 }
@@ -104,6 +119,19 @@ TEST(DosKey, MatchesFieldByField) {
       {"X.??", "X.YZ", true},
       {"*.T?T", "A+B.TXT", true},
       {"*.*", "A.B.C", true},
+      // Names of several dots, parted at the last, as the emulator matched them.
+      {"V1.*", "V1.2.3", false},
+      {"*.3", "V1.2.3", true},
+      {"V1?2.3", "V1.2.3", true},
+      {"????.?", "V1.2.3", true},
+      {"V*", "V1.2.3", false},
+      {"AB.*", "AB..CD", false},
+      {"AB?.CD", "AB..CD", true},
+      {"?.X", "..X", true},
+      {"??.Y", ".X.Y", true},
+      {"ABCDEFGH.*", "ABCDEFGH.I.J", true},
+      {"ABCDEFG.*", "ABCDEFG.I.J", false},
+      {"ABCDEFG?I.J", "ABCDEFG.I.J", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(dosMatchOfGiven(c.pattern)->matches(*dosKeyOfEntry(c.name)), c.matches)

@@ -32,15 +32,19 @@ FolderIndex::FolderIndex(std::vector<Entry> entries, NameView view)
     ShortNames shortNames(entries_.size());
     byKey_.reserve(entries_.size());
     for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-      if (const auto key = dosKeyOfEntry(shortNames.next(entries_[i].name))) {
-        byKey_.push_back({key->name, key->extension, i});
-      }
+      std::string dosName = shortNames.next(entries_[i].name);
+      const auto key = dosKeyOfEntry(dosName);
+      if (!key) continue;
+      byKey_.push_back({key->name, key->extension, i});
+      if (dosNameOf(*key) != dosName) namesApart_.push_back({i, std::move(dosName)});
     }
     std::sort(byKey_.begin(), byKey_.end(), [](const Keyed& a, const Keyed& b) {
       return std::tie(a.name, a.extension, a.at) < std::tie(b.name, b.extension, b.at);
     });
     bytes_ += entries_.capacity() * sizeof(Entry) + byKey_.capacity() * sizeof(Keyed);
     for (const Entry& entry : entries_) bytes_ += entry.name.size();
+    bytes_ += namesApart_.capacity() * sizeof(NameApart);
+    for (const NameApart& apart : namesApart_) bytes_ += apart.dosName.size();
     return;
   }
   std::erase_if(entries_,
@@ -63,7 +67,11 @@ bool FolderIndex::accepted(const Entry& entry, Accepts accepts, const KindOf& ki
 }
 
 FolderIndex::Chosen FolderIndex::chosen(const Keyed& keyed) const {
-  return Chosen{entries_[keyed.at].name, dosNameOf(keyed.key())};
+  const auto apart =
+      std::lower_bound(namesApart_.begin(), namesApart_.end(), keyed.at,
+                       [](const NameApart& name, std::uint32_t at) { return name.at < at; });
+  const bool isApart = apart != namesApart_.end() && apart->at == keyed.at;
+  return Chosen{entries_[keyed.at].name, isApart ? apart->dosName : dosNameOf(keyed.key())};
 }
 
 std::optional<FolderIndex::Chosen> FolderIndex::choose(std::string_view part, Accepts accepts,

@@ -73,9 +73,16 @@ class FolderIndex {
   std::optional<Chosen> chooseLong(std::string_view part, Accepts accepts,
                                    const KindOf& kindOf) const;
 
+  // A DOS name that its key does not give back ("ABCDEFGH.I.J" is keyed as "ABCDEFGH.J").
+  struct NameApart {
+    std::uint32_t at;  // in entries_
+    std::string dosName;
+  };
+
   NameView view_;
   std::vector<Entry> entries_;          // DOS view: listing order; long view: byte order of names
   std::vector<Keyed> byKey_;            // DOS view: the entries DOS can find, by key then order
+  std::vector<NameApart> namesApart_;   // DOS view: by entry
   std::vector<std::uint32_t> byUpper_;  // long view: positions in upper-cased, then byte order
   std::size_t bytes_ = 0;
 };

@@ -132,6 +132,7 @@ class DosViewTest : public ::testing::Test {
                                 {"x.yz", EntryKind::kFile},
                                 {"y..", EntryKind::kFile},
                                 {"long name folder", EntryKind::kFolder},
+                                {"abcdefgh.i.j", EntryKind::kFile},
                                 {"fifo", EntryKind::kOther}}),
                      NameView::kDos};
 
@@ -190,6 +191,9 @@ TEST_F(DosViewTest, FindsEntriesByTheirDosNamesOnly) {
       // "y.." keeps "Y.", which no given name reaches.
       {"Y", "(none)"},
       {"Y.", "(none)"},
+      // A name of several dots is found by its last one, and still shows all of them.
+      {"ABCDEFGH.J", "abcdefgh.i.j -> ABCDEFGH.I.J"},
+      {"ABCDEFGH.I.J", "(none)"},
       {"FIFO", "(none)"},
   };
   for (const auto& c : cases) EXPECT_EQ(choose(c.part), c.chosen) << c.part;

@@ -8,8 +8,6 @@
 namespace zovida {
 namespace {
 
-constexpr std::size_t kCountedStem = 6;
-
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string upperAscii(std::string_view text) {
@@ -24,6 +22,14 @@ bool keepsItsForm(std::string_view name) {
   const std::size_t dot = name.find('.');
   if (dot == std::string_view::npos) return name.size() <= kDosNameField;
   return dot <= kDosNameField && name.size() - dot - 1 <= kDosExtensionField;
+}
+
+// The key of highest_ for the bytes of stem that a number of digits leaves room for.
+std::string numberKey(std::string_view stem, std::size_t digits) {
+  std::string key(stem.substr(0, kDosNameField - std::min(digits + 1, kDosNameField)));
+  key += '\0';  // no host name holds one
+  key += static_cast<char>(digits);
+  return key;
 }
 
 }  // namespace
@@ -59,20 +65,27 @@ std::string ShortNames::generated(std::string_view hostName) {
     if (c != ' ') blankless += upperAscii(c);
   }
   std::string_view rest = blankless;
-  const std::size_t leadingDots = std::min(rest.find_first_not_of('.'), rest.size());
-  rest.remove_prefix(leadingDots);
-  std::string_view stem = rest;
+  std::string_view stem;
   std::string_view extension;
-  if (const std::size_t first = rest.find('.'); first != std::string_view::npos) {
-    stem = rest.substr(0, first);
+  if (rest.starts_with('.') && rest.size() - 1 <= kDosExtensionField) {
     extension = rest.substr(rest.rfind('.') + 1);
-  } else if (leadingDots == 1 && rest.size() <= kDosExtensionField) {
-    stem = {};
-    extension = rest;
+  } else {
+    rest.remove_prefix(std::min(rest.find_first_not_of('.'), rest.size()));
+    const std::size_t first = rest.find('.');
+    stem = rest.substr(0, first);
+    if (first != std::string_view::npos) extension = rest.substr(rest.rfind('.') + 1);
   }
   extension = extension.substr(0, kDosExtensionField);
-  const unsigned number = ++generated_[std::string(stem.substr(0, kCountedStem))];
-  const std::string tail = "~" + std::to_string(number);
+  unsigned highest = 0;
+  for (std::size_t digits = 1; digits <= longestNumber_; ++digits) {
+    const auto found = highest_.find(numberKey(stem, digits));
+    if (found != highest_.end()) highest = std::max(highest, found->second);
+  }
+  const unsigned number = highest + 1;
+  const std::string digits = std::to_string(number);
+  longestNumber_ = std::max(longestNumber_, digits.size());
+  highest_[numberKey(stem, digits.size())] = number;
+  const std::string tail = "~" + digits;
   std::string name(stem.substr(0, kDosNameField - std::min(tail.size(), kDosNameField)));
   name += tail;
   if (!extension.empty()) name.append(".").append(extension);

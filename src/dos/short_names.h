@@ -5,14 +5,16 @@
 // before it took that DOS name: without one trailing dot it holds no blank, at most eight bytes
 // come before its first dot and at most three after it (so "a.b.c" keeps "A.B.C"), and it is not
 // "..". Any other name gets a generated name, STEM~N.EXT: blanks are dropped and a-z upper-cased;
-// leading dots are set aside; the stem is what comes before the first dot left, the extension
-// what follows the last one, cut to three bytes; a name that had leading dots and has no other
-// dot is all stem, unless it had one leading dot and three bytes or fewer are left, which are
-// then the extension (".hidden" is "HIDDEN~1", "..two" is "TWO~1", ". a" is "~1.A"). N counts the
-// generated names whose stem begins with the same six bytes, in listing order; the stem keeps as
-// many bytes as "~N" leaves of eight ("BULLET~9", "BULLE~10", "BULL~100"). Generated names are not checked against the names kept,
-// so a host name such as "WELCOM~1.TXT" listed before "welcome_message.txt" gives two entries
-// the same DOS name, as the emulator shows them.
+// the stem is what comes before the first dot, the extension what follows the last one, cut to
+// three bytes; leading dots are set aside when more than three bytes follow the first, and
+// otherwise leave the stem empty (".hidden" is "HIDDEN~1", "..two" is "TWO~1", ". a" is "~1.A",
+// "..a b" is "~1.AB", ". a.b" is "~1.B"). The stem keeps as many bytes as "~N" leaves of eight
+// ("BULLET~9", "BULLE~10", "BULL~100"), and N is one more than the highest number of an earlier
+// generated name that shows as much of this stem before a number of as many digits: after
+// "BULLET~1" to "BULLE~10", "bullexyz" is "BULLE~11", while "AB~1" leaves "abxxxxxxxx" at
+// "ABXXXX~1". Generated names are not checked against the names kept, so a host name such as
+// "WELCOM~1.TXT" listed before "welcome_message.txt" gives two entries the same DOS name, as the
+// emulator shows them.
 #pragma once
 
 #include <array>
@@ -44,8 +46,11 @@ class ShortNames {
 
   std::string generated(std::string_view hostName);
 
-  std::unordered_set<Packed, PackedHash> taken_;         // every DOS name given so far
-  std::unordered_map<std::string, unsigned> generated_;  // generated names by six-byte stem
+  std::unordered_set<Packed, PackedHash> taken_;  // every DOS name given so far
+  // The highest number of the generated names by the stem bytes they show and the digits of the
+  // number ("BULLE", 2 for "BULLE~12").
+  std::unordered_map<std::string, unsigned> highest_;
+  std::size_t longestNumber_ = 0;  // the digits of the highest number given
 };
 
 }  // namespace zovida

@@ -31,6 +31,11 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
        {"WELCOM~1.TXT", "WELCOM~2.DOC", "WELCOM~3.TXT"}},
       {{"bulle_x_long.txt", "long.other.doc", "long.name.txt"},
        {"BULLE_~1.TXT", "LONG~1.DOC", "LONG~2.TXT"}},
+      // A shorter stem with its own number does not count for a longer one.
+      {{"a b", "abxxxxxxxx", "abcdexyzuv", "abcdefghij"},
+       {"AB~1", "ABXXXX~1", "ABCDEX~1", "ABCDEF~1"}},
+      {{"abcd efgh", "abcdefxyz", "abc defgh", "abc d"},
+       {"ABCDEF~1", "ABCDEF~2", "ABCDEF~3", "ABCD~1"}},
       // A kept name is checked against those before it; a generated one is not.
       {{"welcome_message.txt", "WELCOM~1.TXT"}, {"WELCOM~1.TXT", "WELCOM~2.TXT"}},
       {{"WELCOM~1.TXT", "welcome_message.txt"}, {"WELCOM~1.TXT", "WELCOM~1.TXT"}},
@@ -48,10 +53,26 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
       {{".hidden", "..two", ".xy.abcd", "..abcd", ". abcd", ".abcd.e"},
        {"HIDDEN~1", "TWO~1", "XY~1.ABC", "ABCD~1", "ABCD~2", "ABCD~3.E"}},
       {{". a"}, {"~1.A"}},
+      // Three bytes or fewer after a leading dot leave the stem empty.
+      {{". abc"}, {"~1.ABC"}},
+      {{".a .k"}, {"~1.K"}},
+      {{". a.b"}, {"~1.B"}},
+      {{"..a b"}, {"~1.AB"}},
+      {{".ab .k"}, {"AB~1.K"}},
+      {{"..a.k"}, {"A~1.K"}},
+      {{".a.b.c d"}, {"A~1.CD"}},
       {{"...", "y..", "...."}, {"~1", "Y.", "..."}},
       // Bytes of 128 and more are bytes like others, never upper-cased.
-      {{"\xc3\xbc" "ber.txt", "\xc3\x9c" "BER.TXT", "caf\xc3\xa9", "caf\xc3\xa9terrasse.txt"},
-       {"\xc3\xbc" "BER.TXT", "\xc3\x9c" "BER.TXT", "CAF\xc3\xa9", "CAF\xc3\xa9T~1.TXT"}},
+      {{"\xc3\xbc"
+        "ber.txt",
+        "\xc3\x9c"
+        "BER.TXT",
+        "caf\xc3\xa9", "caf\xc3\xa9terrasse.txt"},
+       {"\xc3\xbc"
+        "BER.TXT",
+        "\xc3\x9c"
+        "BER.TXT",
+        "CAF\xc3\xa9", "CAF\xc3\xa9T~1.TXT"}},
       // Every other byte stays, even those DOS would refuse in a name given to it.
       {{"a*b", "a?b", "a:b", "a\\b", "tab\tx"}, {"A*B", "A?B", "A:B", "A\\B", "TAB\tX"}},
   };
@@ -73,6 +94,29 @@ TEST(ShortNames, TheNumberTakesRoomFromTheStem) {
   EXPECT_EQ(made[98], "ABCDE~99");
   EXPECT_EQ(made[99], "ABCD~100");
   EXPECT_EQ(made[104], "ABCD~105");
+}
+
+// A number of two or three digits leaves room for fewer bytes of the stem, and the next stem that
+// begins with those bytes counts on from it, as the emulator showed for these folders.
+TEST(ShortNames, ShorterStemsCountOnFromLongerNumbers) {
+  const struct {
+    int sharing;  // names "abcdefghij1", "abcdefghij2" and so on listed first
+    std::vector<std::string> then;
+    std::vector<std::string> dosNames;
+  } cases[] = {
+      {10, {"abcdexxxxx"}, {"ABCDE~11"}},
+      {10, {"abcdefzzzz"}, {"ABCDE~11"}},
+      {10, {"abcdezzz01", "abcdezzz02"}, {"ABCDE~11", "ABCDE~12"}},
+      {9, {"abcdexxxxx"}, {"ABCDEX~1"}},
+      {102, {"abcdzzzzzz", "abcdezzzzz", "abcdefzzzz"}, {"ABCD~103", "ABCD~104", "ABCD~105"}},
+  };
+  for (const auto& c : cases) {
+    ShortNames names;
+    for (int i = 1; i <= c.sharing; ++i) names.next("abcdefghij" + std::to_string(i));
+    std::vector<std::string> made;
+    for (const std::string& name : c.then) made.push_back(names.next(name));
+    EXPECT_EQ(made, c.dosNames) << c.sharing << " " << c.then.front();
+  }
 }
 
 }  // namespace

@@ -67,6 +67,36 @@ TEST_F(HeadlessBinary, ArgumentsAreJoinedIntoOneName) {
                       " 0 message areas found.", "= Reading MY FILE.CTL...", "Done."}));
 }
 
+// The name given is read as DOS reads it: cut to 8.3, its trailing blanks dropped. The notice
+// shows it as typed, upper-cased; a name not found is said as typed; the default name is the
+// DOS name found.
+TEST_F(HeadlessBinary, ControlFileNamesAsDosReadsThem) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  write("zib.ctl", "");
+  const std::string banner = "ZOVIDA 0.4";
+  const std::vector<std::string> boards = {
+      "Reading message board names from CONFIG.CTL file which is VELM 2.3 format.",
+      " 0 message areas found."};
+  const auto read = [&](const std::string& shown) {
+    return screenOf({banner, boards[0], boards[1], "= Reading " + shown + "...", "Done."});
+  };
+  const struct {
+    std::vector<std::string> arguments;
+    std::string screen;
+  } cases[] = {
+      {{}, read("ZIB.CTL")},
+      {{"zib.ctl  "}, read("ZIB.CTL  ")},
+      {{"zib.ctlx"}, read("ZIB.CTLX")},
+      {{"zibzibzibz.ctl"}, screenOf({banner, "File not found: zibzibzibz.ctl"})},
+      {{"zib.ctl."}, screenOf({banner, "File not found: zib.ctl."})},
+  };
+  for (const auto& c : cases) {
+    int exitCode = -1;
+    EXPECT_EQ(run(c.arguments, "", exitCode), c.screen) << c.screen;
+    EXPECT_EQ(exitCode, 0);
+  }
+}
+
 // The screens of a run over C:\BBS\ZIB.CTL whose TEMPDIR passes and whose NEWS file is missing.
 std::string screensOfTheMappedDriveRun() {
   // The prompt finds no key left and stops.

@@ -16,6 +16,10 @@ namespace {
 class ScarceDescriptors : public ::testing::Test {
  protected:
   void SetUp() override {
+#if defined(ZOVIDA_SANITIZED)
+    // Its type checks test memory through a pipe: with no descriptor left they fail the program.
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#endif
     folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
     folder_.makeFolder("TEMP");
     folder_.makeFolder("TEXT");

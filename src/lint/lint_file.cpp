@@ -1,9 +1,11 @@
 #include "lint/lint_file.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "base/text.h"
 #include "lint/file_hint_warnings.h"
+#include "lint/given_names.h"
 #include "lint/lint_reporter.h"
 #include "lint/path_from_start.h"
 #include "run/start_up.h"
@@ -31,17 +33,19 @@ LintResult resultOf(const CheckOutcome& checked, const std::string& shownPath, s
   }
 }
 
-// Why name cannot be checked, or nothing when the run may start. The run would show its usage
-// text for a "?" and refuse a "*", so both are refused here with a lint's words.
-std::string refusal(const FileSystem& fileSystem, std::string_view name) {
-  if (name.find_first_of("?*") != std::string_view::npos) {
-    return std::string(name) + ": a name with wildcards is not one control file";
+// Why the file named dosName (shown as given) cannot be checked, or nothing when the run may
+// start. The run would show its usage text for a "?" and refuse a "*", so both are refused here
+// with a lint's words.
+std::string refusal(const FileSystem& fileSystem, std::string_view dosName,
+                    std::string_view given) {
+  if (dosName.find_first_of("?*") != std::string_view::npos) {
+    return std::string(given) + ": a name with wildcards is not one control file";
   }
-  if (fileSystem.search(name, LookupKind::kOrdinaryFilesOnly).found) return {};
-  if (fileSystem.search(name, LookupKind::kDirectoriesIncluded).found) {
-    return std::string(name) + ": is a folder, not a control file";
+  if (fileSystem.search(dosName, LookupKind::kOrdinaryFilesOnly).found) return {};
+  if (fileSystem.search(dosName, LookupKind::kDirectoriesIncluded).found) {
+    return std::string(given) + ": is a folder, not a control file";
   }
-  return "File not found: " + std::string(name);
+  return "File not found: " + std::string(given);
 }
 
 // The lint's part in the run: the host's boards go to the reporter once they are known, and
@@ -63,21 +67,25 @@ LintResult lintControlFile(const FileSystem& fileSystem, std::string_view givenN
                            DiagnosticFormat& format, LintWarnings warnings,
                            const std::string& startFolder) {
   const std::string_view name = trimLeadingBlanks(givenName);
-  const std::string_view searched = name.empty() ? kDefaultControlFileName : name;
+  const std::string_view shown = name.empty() ? kDefaultControlFileName : name;
+  const std::optional<std::string> searched = dosNameOf(shown);
+  if (!searched) return {LintStatus::kUnreadable, "File not found: " + std::string(shown)};
   SearchResult found;
   try {
-    if (std::string why = refusal(fileSystem, searched); !why.empty()) {
+    if (std::string why = refusal(fileSystem, *searched, shown); !why.empty()) {
       return {LintStatus::kUnreadable, std::move(why)};
     }
-    found = fileSystem.search(searched, LookupKind::kOrdinaryFilesOnly);
+    found = fileSystem.search(*searched, LookupKind::kOrdinaryFilesOnly);
   } catch (const ReadError& error) {  // the machine was short of descriptors or memory
     return {LintStatus::kUnreadable,
-            std::string(searched) + ": cannot be read (" + error.what() + ")"};
+            std::string(shown) + ": cannot be read (" + error.what() + ")"};
   }
-  const std::string controlName = name.empty() ? found.storedName : std::string(name);
+  const std::string controlName = name.empty() ? found.storedName : *searched;
   return lintControlBytes(
       fileSystem, [&] { return openControlFile(fileSystem, controlName, found.path); },
-      LintedFile{pathFromStart(found.path, startFolder), controlName}, format, warnings);
+      LintedFile{pathFromStart(found.path, startFolder),
+                 name.empty() ? givenTextOf(found.storedName) : std::string(name)},
+      format, warnings);
 }
 
 LintResult lintControlBytes(const FileSystem& fileSystem, const ControlFileOpener& open,

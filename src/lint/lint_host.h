@@ -7,7 +7,7 @@
 
 namespace zovida {
 
-// The arguments after the program's name, as the checker's bytes.
+// The arguments after the program's name, as the host's text (lint/given_names.h).
 std::vector<std::string> lintArguments(int argc, char** argv);
 
 // Sets the signals as the lint relies on them: those whose default ends it are unblocked, and

@@ -4,17 +4,18 @@
 // that cannot be written).
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/checked_write.h"
+#include "base/environment.h"
 #include "base/run_ended.h"
 #include "files/caching_file_system.h"
 #include "files/host_file_system.h"
+#include "files/host_path.h"
 #include "files/standard_descriptors.h"
 #include "lint/colour_choice.h"
 #include "lint/formats.h"
@@ -58,11 +59,15 @@ std::unique_ptr<zovida::DiagnosticFormat> makeFormat(const zovida::LintOptions& 
       return zovida::makeGccFormat(stdout, destination);
     case zovida::FormatKind::kJson:
       return zovida::makeJsonFormat(stdout, destination);
-    case zovida::FormatKind::kTty:
-      return zovida::makeTtyFormat(stdout,
-                                   zovida::useColour(options.colour, output.showsColour(),
-                                                     std::getenv("NO_COLOR"), std::getenv("TERM")),
-                                   destination);
+    case zovida::FormatKind::kTty: {
+      const std::optional<std::string> noColour = zovida::environmentVariable("NO_COLOR");
+      const std::optional<std::string> term = zovida::environmentVariable("TERM");
+      return zovida::makeTtyFormat(
+          stdout,
+          zovida::useColour(options.colour, output.showsColour(),
+                            noColour ? noColour->c_str() : nullptr, term ? term->c_str() : nullptr),
+          destination);
+    }
   }
   return nullptr;
 }
@@ -72,11 +77,7 @@ std::unique_ptr<zovida::DiagnosticFormat> makeFormat(const zovida::LintOptions& 
 std::string startFolder() {
   std::error_code error;
   const auto folder = std::filesystem::canonical(std::filesystem::current_path(error), error);
-  try {
-    return error ? std::string() : folder.string();
-  } catch (const std::exception&) {  // a name the narrow encoding cannot hold (Windows)
-    return {};
-  }
+  return error ? std::string() : zovida::textOfHostPath(folder);
 }
 
 // Lints every file of options to standard output; returns the exit status. Throws RunEnded

@@ -131,6 +131,57 @@ TEST_F(LintBinary, DriveRelativeNamesStartAtTheDrivesCurrentFolder) {
             "dos/c/BBS/zib.ctl:1:13: error: Welcome file \"C:TEXT\\WELCOME.TXT\" is not found!\n");
 }
 
+// By default a folder is seen as the emulator's DOS shows it: a long name matches by its short
+// name only, and a wildcard works by field; --long-names and ZOVIDA_LONG_NAMES=1 keep the host's
+// long names.
+TEST_F(LintBinary, DosNamesUnlessLongNamesAreAsked) {
+  fs::create_directories(folder_.at("dos/c/TXT"));
+  fs::create_directories(folder_.at("dos/c/BBS"));
+  write("dos/c/BBS/CONFIG.CTL", configCtlWithBoards({}));
+  write("dos/c/TXT/welcome_message.txt", "");
+  write("dos/c/BBS/zib.ctl",
+        "WELCOMEFILE C:\\TXT\\WELCOME_MESSAGE.TXT\r\nWELCOMEFILE C:\\TXT\\WELCOM~1.TXT\r\n"
+        "NEWS C:\\TXT\\W*E.TXT\r\nNEWS C:\\TXT\\WELCOM*\r\n");
+  const std::string drive = "ZOVIDA_DRIVE_C=" + folder_.at("dos/c").string();
+  const std::string dosView =
+      "dos/c/BBS/zib.ctl:1:13: error: Welcome file \"C:\\TXT\\WELCOME_MESSAGE.TXT\" is not "
+      "found!\n"
+      "dos/c/BBS/zib.ctl:4:6: error: News file \"C:\\TXT\\WELCOM*\" is not found!\n";
+  const std::string longView =
+      "dos/c/BBS/zib.ctl:2:13: error: Welcome file \"C:\\TXT\\WELCOM~1.TXT\" is not found!\n";
+  const struct {
+    std::string options;
+    std::string environment;
+    std::string output;
+  } cases[] = {
+      {"", "", dosView},
+      {"", "ZOVIDA_LONG_NAMES=0", dosView},
+      {"", "ZOVIDA_LONG_NAMES=1", longView},
+      {"--long-names", "", longView},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = lint("-C dos/c/BBS " + c.options, drive + " " + c.environment);
+    EXPECT_EQ(outcome.exitCode, 1) << c.options << c.environment;
+    EXPECT_EQ(outcome.output, c.output) << c.options << c.environment;
+  }
+}
+
+// A control file's name is cut as DOS cuts it, and loses its trailing blanks; a name that DOS
+// refuses (a second dot) or that is cut to another is not found, and is said as typed.
+TEST_F(LintBinary, ControlFileNamesAsDosReadsThem) {
+  write("CONFIG.CTL", configCtlWithBoards({}));
+  write("zib.ctl", "");
+  for (const char* name : {"'zib.ctl  '", "ZIB.CTLX"}) {
+    const Outcome found = lint(name);
+    EXPECT_EQ(found.exitCode, 0) << name << found.errors;
+  }
+  for (const char* name : {"ZIBZIBZIBZ.CTL", "zib.ctl."}) {
+    const Outcome missing = lint(name);
+    EXPECT_EQ(missing.exitCode, 2) << name;
+    EXPECT_EQ(missing.errors, "zedoruru-lint: File not found: " + std::string(name) + "\n");
+  }
+}
+
 // Past ten million lines the screen's number item turns to exponent form; the lint's texts
 // keep whole numbers.
 TEST_F(LintBinary, LineNumbersBeyondTenMillionAreWholeNumbers) {

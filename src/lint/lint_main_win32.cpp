@@ -1,5 +1,6 @@
-// zedoruru-lint's main on Windows: the arguments from the command line as Windows gives it,
-// converted with code page 437 like every name; output in the same bytes as on POSIX hosts.
+// zedoruru-lint's main on Windows: the arguments from the command line as Windows gives it, as
+// UTF-8, so that every character of a folder or file name is kept; output in the same bytes as
+// on POSIX hosts.
 #include <direct.h>
 #include <windows.h>
 
@@ -19,7 +20,7 @@ std::vector<std::string> lintArguments(int, char**) {
   wchar_t** const words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
   for (int i = 1; words != nullptr && i < count; ++i) {
-    arguments.push_back(codePage437FromWide(words[i]));
+    arguments.push_back(utf8FromWide(words[i]));
   }
   LocalFree(words);
   return arguments;
@@ -28,7 +29,7 @@ std::vector<std::string> lintArguments(int, char**) {
 void prepareSignals() {}  // no signal ends it or limits a file's size
 
 bool changeFolder(const std::string& folder) {
-  return _wchdir(wideFromCodePage437(folder).c_str()) == 0;
+  return _wchdir(wideFromUtf8(folder).c_str()) == 0;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 
+#include "base/environment.h"
 #include "base/text.h"
 #include "files/file_stream.h"
 
@@ -238,8 +239,8 @@ ConfDrives readConfDrives(const std::string& path) {
       text.resize(size + got);
     } while (got == kReadChunk && text.size() <= kLargestConf);
     if (text.size() > kLargestConf) return because("larger than 8 MiB");
-    const char* home = std::getenv("HOME");
-    return parseConfDrives(text, path, home != nullptr ? home : "", folderOfFile(path));
+    return parseConfDrives(text, path, environmentVariable("HOME").value_or(""),
+                           folderOfFile(path));
   } catch (const ReadError& error) {
     return because(error.what());
   } catch (const std::bad_alloc&) {
@@ -248,9 +249,9 @@ ConfDrives readConfDrives(const std::string& path) {
 }
 
 ConfDrives readConfDrivesFromEnvironment() {
-  const char* path = std::getenv("ZOVIDA_DOSBOX_CONF");
-  if (path == nullptr || *path == '\0') return {};
-  return readConfDrives(path);
+  const std::optional<std::string> path = environmentVariable("ZOVIDA_DOSBOX_CONF");
+  if (!path || path->empty()) return {};
+  return readConfDrives(*path);
 }
 
 }  // namespace zovida
