@@ -426,5 +426,28 @@ TEST_F(LongLineSignals, SigtermEndsTheRunAtOnce) {
   }
 }
 
+// ESC typed during a long line aborts the run at the poll after it, also when the parent left
+// SIGIO, which tells of the key, blocked.
+TEST_F(LongLineSignals, EscAbortsThoughTheParentBlockedTheInputSignal) {
+  for (const bool blocked : {false, true}) {
+    SCOPED_TRACE(blocked ? "SIGIO blocked" : "nothing blocked");
+    const PseudoTerminal pty;
+    Job job(pty, folder(), "64.ctl", blocked ? std::vector<int>{SIGIO} : std::vector<int>{});
+    std::string screen;
+    ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
+    ASSERT_EQ(::write(pty.master, "C", 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_EQ(::write(pty.master, "\x1b", 1), 1);
+    EXPECT_EQ(job.next(), 'E');
+    EXPECT_EQ(job.exitCode(), 0);
+    std::string rest;
+    while (pty.read(rest, std::chrono::milliseconds(50)) && !rest.empty()) {
+      screen += rest;
+      rest.clear();
+    }
+    EXPECT_NE(screen.find("Abort!"), std::string::npos) << screen;
+  }
+}
+
 }  // namespace
 }  // namespace zovida::harness

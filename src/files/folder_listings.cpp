@@ -10,7 +10,7 @@ const FolderIndex* FolderListings::find(const std::string& folder, const List& l
   std::optional<FolderIndex> made = list(folder);
   if (!made) return nullptr;
   const std::size_t size = made->bytesHeld() + folder.size();
-  while (!byAge_.empty() && bytes_ + size > byteBound_) {
+  while (byAge_.size() > kKeptRecent - 1 && bytes_ + size > byteBound_) {
     const auto oldest = held_.find(byAge_.back());
     bytes_ -= oldest->second.index.bytesHeld() + oldest->first.size();
     held_.erase(oldest);

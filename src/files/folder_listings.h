@@ -1,7 +1,9 @@
 // FolderListings: the folder indexes of one run, so each folder is listed at most once however
 // many names search it until they are cleared (at each prompt of the checker). They are bounded
 // in bytes: past the bound, the listing used longest ago is dropped (and listed again should a
-// later name need it), never the one in use.
+// later name need it), but never one of the kKeptRecent used last. A look-up walks a path of
+// folders, and lines that name two big folders in turn would otherwise list one of them again
+// on every line; so the memory held is at most the bound and those few listings.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,8 @@ namespace zovida {
 class FolderListings {
  public:
   using List = std::function<std::optional<FolderIndex>(const std::string& folder)>;
+
+  static constexpr std::size_t kKeptRecent = 4;
 
   explicit FolderListings(std::size_t byteBound = std::size_t{64} << 20) : byteBound_(byteBound) {}
 
