@@ -8,15 +8,15 @@
 #include "base/checked_write.h"
 #include "base/locale_charset.h"
 #include "base/run_ended.h"
+#include "base/standard_descriptors.h"
 #include "base/text.h"
 #include "driver/exit_code.h"
 #include "driver/main_host.h"
 #include "driver/run.h"
 #include "driver/usage_text.h"
 #include "files/caching_file_system.h"
-#include "run/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
-#include "files/standard_descriptors.h"
+#include "run/dosbox_conf_drives.h"
 #include "screen/shown_text.h"
 
 namespace {

@@ -10,9 +10,10 @@ constexpr std::size_t kLoneLfBlock = 64;
 // REQUIRES: block[-1] to block[63] are readable. Whether an LF among the 64 bytes at block does
 // not follow a CR. With no branch per byte, the compiler tests many bytes at once.
 bool blockHoldsLoneLf(const char* block, char cr, char lf) {
+  const char* const before = block - 1;  // before[i] is the byte before block[i]
   unsigned char found = 0;
   for (std::size_t i = 0; i < kLoneLfBlock; ++i) {
-    found |= static_cast<unsigned char>((block[i] == lf) & (block[i - 1] != cr));
+    found |= static_cast<unsigned char>((block[i] == lf) & (before[i] != cr));
   }
   return found != 0;
 }

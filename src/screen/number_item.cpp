@@ -98,9 +98,15 @@ CountingNumberItem::CountingNumberItem(std::int64_t last) : value_(last) {
   }
 }
 
+void CountingNumberItem::bumpByte(std::size_t index) {
+  std::array<char, ShortItem::kRoom> one{};
+  one[index] = 1;
+  std::memcpy(bump_.data(), one.data(), sizeof bump_);
+}
+
 void CountingNumberItem::bumpLastDigitUntilItCarries() {
   nextStep_ = std::min((value_ / 10 + 1) * 10, kSevenDigitsEnd);
-  bumped_ = item_.length - 2;
+  bumpByte(item_.length - 2);
 }
 
 void CountingNumberItem::makeExponentItem() {
@@ -113,7 +119,7 @@ void CountingNumberItem::makeExponentItem() {
   }
   std::int64_t digits = (value_ + unit / 2) / unit;
   nextStep_ = (digits + 1) * unit - unit / 2;
-  bumped_ = kUnusedByte;
+  bumpByte(kUnusedByte);
   if (digits == kSevenDigitsEnd) {  // rounded up to the next power of ten
     digits /= 10;
     ++exponent;

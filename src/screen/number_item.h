@@ -3,7 +3,9 @@
 // and exponent form for whole values beyond 7 digits (1E+7, 1.234568E+7).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -34,7 +36,10 @@ class CountingNumberItem {
   // Inline: for nine values in ten, one byte is added to.
   const ShortItem& next() {
     if (++value_ < nextStep_) [[likely]] {
-      ++item_.bytes[bumped_];
+      std::array<std::uint64_t, 2> words;
+      std::memcpy(words.data(), item_.bytes.data(), sizeof words);
+      for (std::size_t i = 0; i < words.size(); ++i) words[i] = addToBytes(words[i], bump_[i]);
+      std::memcpy(item_.bytes.data(), words.data(), sizeof words);
       return item_;
     }
     step();
@@ -45,6 +50,12 @@ class CountingNumberItem {
   // An unused byte beyond every exponent item (at most " 9.223372E+18 ").
   static constexpr std::size_t kUnusedByte = ShortItem::kRoom - 1;
 
+  // Each byte of word plus the byte of ones in the same place (0 or 1), modulo 256.
+  static std::uint64_t addToBytes(std::uint64_t word, std::uint64_t ones) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    return ((word & ~kHigh) + ones) ^ (word & kHigh);
+  }
+  void bumpByte(std::size_t index);
   // value_ has reached nextStep_: carries through the nines, or makes the exponent item.
   void step();
   // Up to 7 digits: the item's last digit is the one bumped until the next multiple of 10.
@@ -55,7 +66,7 @@ class CountingNumberItem {
 
   std::int64_t value_ = 0;
   std::int64_t nextStep_ = 0;  // the first value whose item is not item_ with bytes[bumped_] + 1
-  std::size_t bumped_ = 0;
+  std::array<std::uint64_t, 2> bump_{};
   ShortItem item_;
 };
 
