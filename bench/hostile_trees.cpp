@@ -1,7 +1,8 @@
 // Times the headless checker and the lint on inputs a hostile user would try: a folder of 10^5
 // entries searched by many distinct names, by a long walk up and down one folder, by a name of
-// 10^5 stars, the search cache just past its bound, and lines of 20 and 100 MB (peak memory, and
-// a 20 MB line under an address-space limit of 100,000 KiB, as `ulimit -v 100000`).
+// 10^5 stars, the search cache just past its bound, a folder of 10^5 long names (their short
+// names made), and lines of 20 and 100 MB (peak memory, and a 20 MB line under an address-space
+// limit of 100,000 KiB, as `ulimit -v 100000`).
 //
 // usage: zovida_bench_hostile ZEDORURU ZEDORURU-LINT [WORK-FOLDER]
 #include <fcntl.h>
@@ -84,6 +85,18 @@ int main(int argc, char** argv) {
     const std::string what = std::to_string(distinct) + " names in turn, 10 times";
     print(what.c_str(), run(checker, "cycle.ctl"));
   }
+
+  // Long names: the folder's short names are made once, then every line finds one.
+  fs::create_directories(folder / "LONG");
+  for (long i = 0; i < kEntries; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "long_name_%06ld.txt", i);
+    ::close(::open((folder / "LONG" / name).c_str(), O_WRONLY | O_CREAT, 0644));
+  }
+  writeLines(folder / "long.ctl",
+             std::vector<std::string>(kDistinctNames, "NEWS LONG\\LONG_N~1.TXT"));
+  print("folder of 10^5 long names, 10^4 lines, checker", run(checker, "long.ctl"));
+  fs::remove_all(folder / "LONG");
 
   for (const long megabytes : {20, 100}) {
     const std::string file = std::to_string(megabytes) + "mb.ctl";
