@@ -77,8 +77,7 @@ unsigned ShortNames::numberFor(std::string_view stem) const {
   unsigned number = 1;
   while (low <= high) {
     const std::ptrdiff_t middle = low + (high - low) / 2;
-    const std::string name =
-        unpacked(generatedNames_.find_by_order(static_cast<std::size_t>(middle))->first);
+    const std::string name = unpacked(generatedNames_.at(static_cast<std::size_t>(middle)));
     const int order = compareForNumber(stem, name);
     if (order == 0) number = numberOf(name) + 1;
     if (order < 0) {
@@ -124,7 +123,7 @@ std::string ShortNames::generated(std::string_view hostName) {
   std::string name(stem.substr(0, kDosNameField - std::min(tail.size(), kDosNameField)));
   name += tail;
   if (!extension.empty()) name.append(".").append(extension);
-  generatedNames_.insert({packed(name), static_cast<std::uint32_t>(generatedNames_.size())});
+  generatedNames_.insert(packed(name));
   return name;
 }
 

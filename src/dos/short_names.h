@@ -23,17 +23,14 @@
 // same DOS name, as the emulator shows them.
 #pragma once
 
-#include <ext/pb_ds/assoc_container.hpp>
-#include <ext/pb_ds/tree_policy.hpp>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <utility>
+
+#include "dos/ranked_names.h"
 
 namespace zovida {
 
@@ -49,24 +46,18 @@ class ShortNames {
   // A DOS name's bytes, zero-padded, the first in the highest byte: words that sort as the
   // names do. No DOS name made here is longer than 15 bytes (eight, a dot and three, or a stem
   // that "~N" of ten digits has pushed out).
-  using Packed = std::array<std::uint64_t, 2>;
+  using Packed = RankedNames::Packed;
   struct PackedHash {
     std::size_t operator()(const Packed& name) const;
   };
   static Packed packed(std::string_view name);
   static std::string unpacked(const Packed& name);
 
-  // The generated names in byte order, those made earlier first among equal ones, by rank.
-  using Ranked = std::pair<Packed, std::uint32_t>;
-  using GeneratedNames =
-      __gnu_pbds::tree<Ranked, __gnu_pbds::null_type, std::less<Ranked>, __gnu_pbds::rb_tree_tag,
-                       __gnu_pbds::tree_order_statistics_node_update>;
-
   std::string generated(std::string_view hostName);
   unsigned numberFor(std::string_view stem) const;
 
   std::unordered_set<Packed, PackedHash> taken_;  // every DOS name given so far
-  GeneratedNames generatedNames_;
+  RankedNames generatedNames_;  // in byte order, for the search of numbers
 };
 
 }  // namespace zovida
