@@ -123,6 +123,11 @@ TEST_F(WindowsHeadlessBinary, NamesAreCodePage437) {
   // A character that code page 437 lacks (È) reads as "?", which asks for the usage text.
   EXPECT_NE(run({"CAF\u00C8.CTL"}).output.find("Command: ZEDORURU <zibfile.ctl>"),
             std::string::npos);
+  // Standard error names the file with its characters, in UTF-8.
+  std::ofstream(folder_.path() / std::filesystem::path(L"CAF\u00C9.CTL"), std::ios::binary)
+      << "SYSID X\nMAXLIMIT 5\n";
+  const std::string errors = run({"caf\u00C9.ctl"}, longNames).errors;
+  EXPECT_TRUE(errors.starts_with("zedoruru: caf\u00C9.ctl:1: line end of LF alone")) << errors;
 }
 
 }  // namespace

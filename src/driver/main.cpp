@@ -32,7 +32,8 @@ void reportOnStandardError(const zovida::RunEnded& ended) {
   if (ended.ending == zovida::Ending::kOutOfMemory) {
     // It names the control file as typed: never let it reach a terminal as control codes.
     const zovida::Destination errors{true, zovida::localeIsUtf8()};
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(ended.message, errors).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n",
+                 zovida::shownFileName(zovida::hostTextOf(ended.message), errors).c_str());
   }
 }
 
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
   }
   for (const std::string& hint : fileHints) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(hint, errors).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n",
+                 zovida::shownFileName(zovida::hostTextOf(hint), errors).c_str());
   }
   return exitCode;
 }
