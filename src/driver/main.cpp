@@ -2,6 +2,8 @@
 // command-line text, lets the host pick the front end, runs, and maps the ending to the process
 // exit code.
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "files/caching_file_system.h"
 #include "files/host_file_system.h"
 #include "run/dosbox_conf_drives.h"
+#include "run/out_of_memory.h"
 #include "screen/shown_text.h"
 
 namespace {
@@ -40,8 +43,13 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
                std::vector<std::string>& fileHints) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk =
-      zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
+  std::unique_ptr<zovida::FileSystem> disk;
+  try {
+    disk = zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
+  } catch (const std::bad_alloc&) {  // a drive's folder may be as long as the configuration
+    outcome = zovida::outOfMemory("");
+    return zovida::checkerExitCode(outcome);
+  }
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::Run run(console, fileSystem, commandLine);
   outcome = run.execute();

@@ -7,11 +7,40 @@
 
 namespace zovida {
 
+ConsoleKeyboard::ConsoleKeyboard(ConsoleSession& session)
+    : session_(session),
+      read_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+      stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  // Without its events there is no watcher, and every poll looks at the console instead.
+  if (read_ != nullptr && stop_ != nullptr) {
+    watcher_ = std::thread([this] { watch(); });
+  } else {
+    arrived_ = true;
+  }
+}
+
+ConsoleKeyboard::~ConsoleKeyboard() {
+  if (watcher_.joinable()) {
+    SetEvent(stop_);
+    watcher_.join();
+  }
+  if (read_ != nullptr) CloseHandle(read_);
+  if (stop_ != nullptr) CloseHandle(stop_);
+}
+
+void ConsoleKeyboard::watch() {
+  const HANDLE inputOrStop[] = {session_.input(), stop_};
+  const HANDLE readOrStop[] = {read_, stop_};
+  while (WaitForMultipleObjects(2, inputOrStop, FALSE, INFINITE) == WAIT_OBJECT_0) {
+    arrived_.store(true, std::memory_order_release);
+    if (WaitForMultipleObjects(2, readOrStop, FALSE, INFINITE) != WAIT_OBJECT_0) return;
+  }
+}
+
 std::optional<Key> ConsoleKeyboard::take() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
   keys_.pop_front();
-  pacer_.makeDue();
   return key;
 }
 
@@ -19,7 +48,7 @@ void ConsoleKeyboard::readWaiting() {
   std::array<INPUT_RECORD, 64> records;
   DWORD waiting = 0;
   // The wait, not the count, is what the console answers truly: under some consoles the count
-  // stays 0 until the input has been waited on, and the keys would never be seen between lines.
+  // stays 0 until the input has been waited on.
   while (WaitForSingleObject(session_.input(), 0) == WAIT_OBJECT_0 &&
          GetNumberOfConsoleInputEvents(session_.input(), &waiting) && waiting > 0) {
     DWORD got = 0;
@@ -39,7 +68,11 @@ void ConsoleKeyboard::readWaiting() {
 }
 
 std::optional<Key> ConsoleKeyboard::poll() {
-  if (keys_.empty() && pacer_.due()) readWaiting();
+  if (keys_.empty() && arrived_.load(std::memory_order_acquire)) {
+    if (watcher_.joinable()) arrived_.store(false, std::memory_order_relaxed);
+    readWaiting();
+    if (watcher_.joinable()) SetEvent(read_);
+  }
   return take();
 }
 
