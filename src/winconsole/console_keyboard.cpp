@@ -1,6 +1,7 @@
 #include "winconsole/console_keyboard.h"
 
 #include <array>
+#include <system_error>
 
 #include "base/ending_request.h"
 #include "winconsole/console_keys.h"
@@ -11,12 +12,18 @@ ConsoleKeyboard::ConsoleKeyboard(ConsoleSession& session)
     : session_(session),
       read_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
       stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-  // Without its events there is no watcher, and every poll looks at the console instead.
+  // Without its events or its thread there is no watcher, and every poll looks at the console
+  // instead.
   if (read_ != nullptr && stop_ != nullptr) {
-    watcher_ = std::thread([this] { watch(); });
-  } else {
-    arrived_ = true;
+    watching_ = true;
+    try {
+      watcher_ = std::thread([this] { watch(); });
+      return;
+    } catch (const std::system_error&) {
+      watching_ = false;
+    }
   }
+  arrived_ = true;
 }
 
 ConsoleKeyboard::~ConsoleKeyboard() {
@@ -31,10 +38,16 @@ ConsoleKeyboard::~ConsoleKeyboard() {
 void ConsoleKeyboard::watch() {
   const HANDLE inputOrStop[] = {session_.input(), stop_};
   const HANDLE readOrStop[] = {read_, stop_};
-  while (WaitForMultipleObjects(2, inputOrStop, FALSE, INFINITE) == WAIT_OBJECT_0) {
+  DWORD waited;
+  while ((waited = WaitForMultipleObjects(2, inputOrStop, FALSE, INFINITE)) == WAIT_OBJECT_0) {
     arrived_.store(true, std::memory_order_release);
-    if (WaitForMultipleObjects(2, readOrStop, FALSE, INFINITE) != WAIT_OBJECT_0) return;
+    waited = WaitForMultipleObjects(2, readOrStop, FALSE, INFINITE);
+    if (waited != WAIT_OBJECT_0) break;
   }
+  if (waited == WAIT_OBJECT_0 + 1) return;  // stopped
+  // A wait that failed: from now on every poll looks at the console.
+  watching_.store(false, std::memory_order_relaxed);
+  arrived_.store(true, std::memory_order_release);
 }
 
 std::optional<Key> ConsoleKeyboard::take() {
@@ -69,9 +82,10 @@ void ConsoleKeyboard::readWaiting() {
 
 std::optional<Key> ConsoleKeyboard::poll() {
   if (keys_.empty() && arrived_.load(std::memory_order_acquire)) {
-    if (watcher_.joinable()) arrived_.store(false, std::memory_order_relaxed);
+    const bool watched = watching_.load(std::memory_order_relaxed);
+    if (watched) arrived_.store(false, std::memory_order_relaxed);
     readWaiting();
-    if (watcher_.joinable()) SetEvent(read_);
+    if (watched) SetEvent(read_);
   }
   return take();
 }

@@ -37,7 +37,8 @@ class ConsoleKeyboard : public Keyboard {
   // Decodes the input records waiting, without waiting.
   void readWaiting();
   std::optional<Key> take();
-  // The watcher thread: raises arrived_ when input waits, then waits until it has been read.
+  // The watcher thread: raises arrived_ when input waits, then waits until it has been read;
+  // if a wait fails, it raises arrived_ for good.
   void watch();
 
   static constexpr DWORD kWindowCheckMs = 200;
@@ -45,6 +46,7 @@ class ConsoleKeyboard : public Keyboard {
   ConsoleSession& session_;
   std::deque<Key> keys_;
   std::atomic<bool> arrived_{false};
+  std::atomic<bool> watching_{false};  // the watcher raises arrived_; else every poll looks
   HANDLE read_;  // auto-reset: what arrived has been read, the watcher may wait again
   HANDLE stop_;  // manual-reset: the keyboard is going
   std::thread watcher_;
