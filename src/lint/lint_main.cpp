@@ -147,7 +147,10 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
   }
   const zovida::LintOptions& options = parsed.options;
   if (options.help || options.version) {
-    return print(options.help ? zovida::kLintUsage : zovida::kLintVersion);
+    if (options.help) {
+      return print(std::string(zovida::kLintUsage) + std::string(zovida::kLintManualPointer));
+    }
+    return print(zovida::kLintVersion);
   }
   if (options.lsp) {
     // Standard output carries the protocol alone; every remark goes to standard error.
@@ -178,7 +181,7 @@ int main(int argc, char** argv) {
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));
   try {
     return lintMain(parsed, output);
-  } catch (const zovida::RunEnded& failed) {  // standard output cannot be written
+  } catch (const zovida::RunEnded& failed) {          // standard output cannot be written
     if (failed.message.empty()) return kCannotCheck;  // its reader has gone: quietly
     return failWith(failed.message, output);
   }
