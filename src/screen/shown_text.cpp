@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/utf8.h"
 #include "screen/ascii.h"
 #include "screen/glyphs.h"
 
@@ -18,35 +19,6 @@ void appendEscaped(std::string& out, std::string_view bytes) {
     std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
     out += escaped;
   }
-}
-
-// The length of the valid UTF-8 sequence at the start of text and its code point, or 0 when
-// text does not start with one (a stray, overlong or surrogate encoding).
-std::size_t utf8Sequence(std::string_view text, char32_t& codePoint) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  char32_t minimum = 0;
-  if (lead < 0x80) {
-    codePoint = lead;
-    return 1;
-  }
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, minimum = 0x80, codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, minimum = 0x800, codePoint = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, minimum = 0x10000, codePoint = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-  }
-  const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-  return codePoint < minimum || codePoint > 0x10FFFF || surrogate ? 0 : length;
 }
 
 }  // namespace
@@ -67,10 +39,10 @@ std::string shownFileName(std::string_view name, Destination destination) {
     std::size_t length = 1;
     bool shown = true;
     if (destination.utf8) {
-      char32_t codePoint = 0;
-      length = utf8Sequence(name, codePoint);
-      shown = length > 0 && !isControl(codePoint);
-      length = length > 0 ? length : 1;
+      // A byte that is no UTF-8 reads as one replacement character, shown escaped.
+      const Utf8Char c = utf8CharAt(name, 0);
+      length = c.size;
+      shown = !(c.codePoint == kReplacementChar && c.size == 1) && !isControl(c.codePoint);
     } else {
       shown = !isControl(static_cast<unsigned char>(name.front()));
     }
