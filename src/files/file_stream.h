@@ -1,5 +1,5 @@
 // Opening a file of the host for reading as a ByteStream, one file per system
-// (posix_file_stream.cpp, win32_file_stream.cpp). Only a regular file opens: a folder, FIFO,
+// (file_stream_posix.cpp, file_stream_win32.cpp). Only a regular file opens: a folder, FIFO,
 // device (CON, NUL on Windows) or socket is refused before a byte is read, so opening never
 // blocks. A read returns fewer bytes than asked only at the end of the file; a read error throws
 // ReadError, and an interrupted read is retried. On Windows the path is UTF-8, and
