@@ -8,17 +8,6 @@
 #include "lint/keyword_suggestion.h"
 
 namespace zovida {
-namespace {
-
-constexpr std::size_t kShortestSpeltName = 4;
-constexpr std::size_t kLongestOneEditName = 6;
-
-std::size_t allowedEdits(std::size_t nameLength) {
-  if (nameLength < kShortestSpeltName) return 0;
-  return nameLength <= kLongestOneEditName ? 1 : 2;
-}
-
-}  // namespace
 
 std::optional<BoardSuggestion> suggestBoardName(std::string_view name,
                                                 const HostBoardList& hostBoards) {

@@ -15,14 +15,14 @@ namespace {
 constexpr std::size_t kShortestWord = 4;
 constexpr std::size_t kLongestOneEditWord = 6;
 
+std::string_view firstWord(std::string_view text) { return text.substr(0, text.find(kBlank)); }
+
+}  // namespace
+
 std::size_t allowedEdits(std::size_t wordLength) {
   if (wordLength < kShortestWord) return 0;
   return wordLength <= kLongestOneEditWord ? 1 : 2;
 }
-
-std::string_view firstWord(std::string_view text) { return text.substr(0, text.find(kBlank)); }
-
-}  // namespace
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
   // Three rows of the table: for a's first i - 2, i - 1 and i characters.

@@ -17,6 +17,10 @@ namespace zovida {
 
 inline constexpr std::string_view kUnknownKeywordKind = "unknown-keyword";
 
+// The edits a word of wordLength characters may be from the word it most likely meant: 0 for 3
+// or fewer, 1 for 4 to 6, 2 for more. Board names are held to the same rule.
+std::size_t allowedEdits(std::size_t wordLength);
+
 // The edit distance of a and b: insertions, deletions, substitutions and exchanges of two
 // neighbours, each counting one (no substring is edited twice).
 std::size_t editDistance(std::string_view a, std::string_view b);
