@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/environment.h"
 #include "lint/lsp_diagnostics.h"
 #include "lint/lsp_uri.h"
-#include "lint/process_environment.h"
 
 namespace zovida {
 namespace {
