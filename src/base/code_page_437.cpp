@@ -39,7 +39,7 @@ char16_t codePage437Char(unsigned char byte) {
   return byte < kFirstHigh ? char16_t{byte} : kHigh[byte - kFirstHigh];
 }
 
-bool codePage437Byte(char16_t c, unsigned char& byte) {
+bool codePage437Byte(char32_t c, unsigned char& byte) {
   if (c < kFirstHigh) {
     byte = static_cast<unsigned char>(c);
     return true;
@@ -79,9 +79,7 @@ bool codePage437FromUtf8(std::string_view bytes, std::string& bytes437) {
     // A byte that is no UTF-8 reads as U+FFFD, which the code page lacks.
     const Utf8Char c = utf8CharAt(bytes, 0);
     unsigned char byte = 0;
-    if (c.codePoint > 0xFFFF || !codePage437Byte(static_cast<char16_t>(c.codePoint), byte)) {
-      return false;
-    }
+    if (!codePage437Byte(c.codePoint, byte)) return false;
     beyondAscii = beyondAscii || c.size > 1;
     converted += static_cast<char>(byte);
     bytes.remove_prefix(c.size);

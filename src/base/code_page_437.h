@@ -13,8 +13,8 @@ namespace zovida {
 // Returns the UTF-16 code unit of byte (every character of the code page is in the BMP).
 char16_t codePage437Char(unsigned char byte);
 
-// Returns the byte of c; false when the code page has no such character.
-bool codePage437Byte(char16_t c, unsigned char& byte);
+// Returns the byte of character c; false when the code page has no such character.
+bool codePage437Byte(char32_t c, unsigned char& byte);
 
 // Returns bytes as UTF-16.
 std::u16string codePage437ToUtf16(std::string_view bytes);

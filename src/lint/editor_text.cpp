@@ -10,10 +10,7 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 unsigned char codePage437Of(char32_t codePoint) {
   unsigned char byte = 0;
-  if (codePoint > 0xFFFF || !codePage437Byte(static_cast<char16_t>(codePoint), byte)) {
-    return static_cast<unsigned char>(kNoCodePage437Char);
-  }
-  return byte;
+  return codePage437Byte(codePoint, byte) ? byte : static_cast<unsigned char>(kNoCodePage437Char);
 }
 
 }  // namespace
