@@ -24,14 +24,6 @@ bool keepsItsForm(std::string_view name) {
   return dot <= kDosNameField && name.size() - dot - 1 <= kDosExtensionField;
 }
 
-// The key of highest_ for the bytes of stem that a number of digits leaves room for.
-std::string numberKey(std::string_view stem, std::size_t digits) {
-  std::string key(stem.substr(0, kDosNameField - std::min(digits + 1, kDosNameField)));
-  key += '\0';  // no host name holds one
-  key += static_cast<char>(digits);
-  return key;
-}
-
 }  // namespace
 
 std::size_t ShortNames::PackedHash::operator()(const Packed& name) const {
@@ -76,18 +68,28 @@ std::string ShortNames::generated(std::string_view hostName) {
     if (first != std::string_view::npos) extension = rest.substr(rest.rfind('.') + 1);
   }
   extension = extension.substr(0, kDosExtensionField);
+  // A generated name counts for this stem when what it shows before its first "~" begins the
+  // stem and the name is at least as long as the stem, cut to eight bytes.
   unsigned highest = 0;
-  for (std::size_t digits = 1; digits <= longestNumber_; ++digits) {
-    const auto found = highest_.find(numberKey(stem, digits));
-    if (found != highest_.end()) highest = std::max(highest, found->second);
+  const std::size_t wanted = std::min(stem.size(), kDosNameField);
+  for (std::size_t shown = 0; shown <= wanted; ++shown) {
+    const auto found = highestByStart_.find(std::string(stem.substr(0, shown)));
+    if (found == highestByStart_.end()) continue;
+    for (std::size_t size = wanted; size < found->second.size(); ++size) {
+      highest = std::max(highest, found->second[size]);
+    }
   }
   const unsigned number = highest + 1;
-  const std::string digits = std::to_string(number);
-  longestNumber_ = std::max(longestNumber_, digits.size());
-  highest_[numberKey(stem, digits.size())] = number;
-  const std::string tail = "~" + digits;
+  const std::string tail = "~" + std::to_string(number);
   std::string name(stem.substr(0, kDosNameField - std::min(tail.size(), kDosNameField)));
+  const std::string start = name.substr(0, name.find('~'));
   name += tail;
+  // The emulator counts a stem that begins with "~" for later names only now and then; more
+  // often not, so it never counts here.
+  if (!start.empty() || stem.empty()) {
+    unsigned& best = highestByStart_[start][std::min(name.size(), kLongestCounted)];
+    best = std::max(best, number);
+  }
   if (!extension.empty()) name.append(".").append(extension);
   return name;
 }

@@ -9,12 +9,14 @@
 // three bytes; leading dots are set aside when more than three bytes follow the first, and
 // otherwise leave the stem empty (".hidden" is "HIDDEN~1", "..two" is "TWO~1", ". a" is "~1.A",
 // "..a b" is "~1.AB", ". a.b" is "~1.B"). The stem keeps as many bytes as "~N" leaves of eight
-// ("BULLET~9", "BULLE~10", "BULL~100"), and N is one more than the highest number of an earlier
-// generated name that shows as much of this stem before a number of as many digits: after
-// "BULLET~1" to "BULLE~10", "bullexyz" is "BULLE~11", while "AB~1" leaves "abxxxxxxxx" at
-// "ABXXXX~1". Generated names are not checked against the names kept, so a host name such as
-// "WELCOM~1.TXT" listed before "welcome_message.txt" gives two entries the same DOS name, as the
-// emulator shows them.
+// ("BULLET~9", "BULLE~10", "BULL~100"), and N is one more than the highest number of the earlier
+// generated names that count for this stem: those whose bytes before their first "~" begin the
+// stem and that are at least as long as the stem cut to eight, extension aside. So after
+// "BULLET~1" to "BULLE~10", "bullexyz" is "BULLE~11"; after "AB~1", "a bc" is "ABC~2" but
+// "abxxxxxxxx" is "ABXXXX~1"; and after "AB~CDE~1", "abxyzuvwq" is "ABXYZU~2". A name whose stem
+// begins with "~" counts for no other: the emulator counts it only now and then. Generated names
+// are not checked against the names kept, so a host name such as "WELCOM~1.TXT" listed before
+// "welcome_message.txt" gives two entries the same DOS name, as the emulator shows them.
 #pragma once
 
 #include <array>
@@ -47,10 +49,11 @@ class ShortNames {
   std::string generated(std::string_view hostName);
 
   std::unordered_set<Packed, PackedHash> taken_;  // every DOS name given so far
-  // The highest number of the generated names by the stem bytes they show and the digits of the
-  // number ("BULLE", 2 for "BULLE~12").
-  std::unordered_map<std::string, unsigned> highest_;
-  std::size_t longestNumber_ = 0;  // the digits of the highest number given
+  // Names longer than eight bytes (a number of eight digits and more) count as nine.
+  static constexpr std::size_t kLongestCounted = 9;
+  // The highest number of the generated names by what they show before their first "~" and by
+  // their length without the extension ("BULLE", 8 for "BULLE~12").
+  std::unordered_map<std::string, std::array<unsigned, kLongestCounted + 1>> highestByStart_;
 };
 
 }  // namespace zovida

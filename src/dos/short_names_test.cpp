@@ -31,6 +31,15 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
        {"WELCOM~1.TXT", "WELCOM~2.DOC", "WELCOM~3.TXT"}},
       {{"bulle_x_long.txt", "long.other.doc", "long.name.txt"},
        {"BULLE_~1.TXT", "LONG~1.DOC", "LONG~2.TXT"}},
+      // A name counts for a stem that it begins, when the stem is no longer than the name.
+      {{"a.cdef", "abc.cdef"}, {"A~1.CDE", "ABC~2.CDE"}},
+      {{"a b", "a bc", "abc de"}, {"AB~1", "ABC~2", "ABCDE~3"}},
+      {{"m.abcd", "m 8p", "m8p q"}, {"M~1.ABC", "M8P~2", "M8PQ~3"}},
+      {{"ab cd", "abcde f", "abcdef g"}, {"ABCD~1", "ABCDEF~2", "ABCDEF~3"}},
+      // What a name shows before its first "~" is what begins a stem.
+      {{"ab~cdefghij", "abxyzuvwq"}, {"AB~CDE~1", "ABXYZU~2"}},
+      {{"ax~y z", "axyzuvwqr"}, {"AX~YZ~1", "AXYZUV~1"}},
+      {{"ax~yzuvwqr", "axyzuvwqr"}, {"AX~YZU~1", "AXYZUV~2"}},
       // A shorter stem with its own number does not count for a longer one.
       {{"a b", "abxxxxxxxx", "abcdexyzuv", "abcdefghij"},
        {"AB~1", "ABXXXX~1", "ABCDEX~1", "ABCDEF~1"}},
@@ -48,8 +57,8 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
        {"X", "ABC", "A.B", ".A", "ABCDEFGH", "ABCDEF~1"}},
       {{"a.b.c", "a..b", "abcdefgh.a.b", "ab.c.d", "..a", ".a", ".abc"},
        {"A.B.C", "A..B", "ABCDEFGH.A.B", "AB.C.D", "..A", ".A", ".ABC"}},
-      {{"a.cdef", "abc.cdef", "ab.c.defg", "a..bcd", "a.b.c.d.e.f", "abcdefghij.x.y"},
-       {"A~1.CDE", "ABC~1.CDE", "AB~1.DEF", "A~2.BCD", "A~3.F", "ABCDEF~1.Y"}},
+      {{"a.b.c.d", "a.x.y.d", "a~1.d", "abcdefghij.x.y"},
+       {"A~1.D", "A~2.D", "A~1~3.D", "ABCDEF~1.Y"}},
       {{".hidden", "..two", ".xy.abcd", "..abcd", ". abcd", ".abcd.e"},
        {"HIDDEN~1", "TWO~1", "XY~1.ABC", "ABCD~1", "ABCD~2", "ABCD~3.E"}},
       {{". a"}, {"~1.A"}},
