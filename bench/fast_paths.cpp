@@ -8,7 +8,12 @@
 //   area numbers  AreaTable::hold against a map of numeric keys, for numbers in order (dense)
 //                 and for random twelve-digit ones (whole numbers by value)
 //   plain digits  AreaTable::shortPlainNumber (a word at a time) against a loop over the digits
+//   keywords      matchingKeyword (two bytes pick the one candidate) against a test of each
+//                 keyword in turn, on the lines' keyword heads
+//   line heads    Line::read (the head upper-cased two words at a time) against the head
+//                 trimmed and upper-cased byte by byte
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -19,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/text.h"
 #include "checks/area_table.h"
 #include "checks/checks_test_support.h"
 #include "checks/numeric_value.h"
@@ -27,6 +33,7 @@
 #include "in_turn.h"
 #include "run/control_file_reader.h"
 #include "run/file_hints.h"
+#include "run/keyword_table.h"
 #include "run/line_loop.h"
 
 namespace {
@@ -192,6 +199,75 @@ void plainDigits() {
   printPair("plain digits", "number", 4096.0 * kPasses, seconds);
 }
 
+// The lines of the 60 % file, one by one.
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t cr = text.find('\r', at);
+    lines.push_back(text.substr(at, cr - at));
+    at = cr + 2;
+  }
+  return lines;
+}
+
+void keywords() {
+  const std::vector<std::string> lines = linesOf(controlText(4096));
+  std::vector<zovida::Line> heads(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) heads[i].read(lines[i]);
+  constexpr int kPasses = 20;
+  const auto matchAll = [&](auto match) {
+    int sum = 0;
+    for (int pass = 0; pass < kPasses; ++pass) {
+      for (const zovida::Line& line : heads) sum += match(line.keywordHead());
+    }
+    bench::keep(sum);
+  };
+  const auto seconds =
+      bench::medianSecondsInTurn({[&] { matchAll(zovida::matchingKeyword); },
+                                  [&] {
+                                    matchAll([](std::string_view head) {
+                                      const auto all = zovida::keywords();
+                                      for (std::size_t i = 0; i < all.size(); ++i) {
+                                        if (head.starts_with(all[i])) return static_cast<int>(i);
+                                      }
+                                      return -1;
+                                    });
+                                  }},
+                                 kRounds);
+  printPair("keywords", "line", static_cast<double>(lines.size()) * kPasses, seconds);
+}
+
+void lineHeads() {
+  const std::vector<std::string> lines = linesOf(controlText(4096));
+  constexpr int kPasses = 20;
+  zovida::Line line;
+  const auto seconds = bench::medianSecondsInTurn(
+      {[&] {
+         for (int pass = 0; pass < kPasses; ++pass) {
+           for (const std::string& raw : lines) {
+             line.read(raw, false);
+             bench::keep(line.keywordHead().data());
+           }
+         }
+       },
+       [&] {
+         std::array<char, zovida::Line::kHeadBytes> head{};
+         for (int pass = 0; pass < kPasses; ++pass) {
+           for (const std::string& raw : lines) {
+             const std::string_view text =
+                 zovida::trimLeadingBlanks(raw).substr(0, zovida::Line::kHeadBytes);
+             for (std::size_t i = 0; i < text.size(); ++i) {
+               head[i] =
+                   static_cast<char>(zovida::upperCaseByte(static_cast<unsigned char>(text[i])));
+             }
+             bench::keep(head);
+           }
+         }
+       }},
+      kRounds);
+  printPair("line heads", "line", static_cast<double>(lines.size()) * kPasses, seconds);
+}
+
 }  // namespace
 
 int main() {
@@ -200,5 +276,7 @@ int main() {
   lfSearch();
   areaNumbers();
   plainDigits();
+  keywords();
+  lineHeads();
   return 0;
 }

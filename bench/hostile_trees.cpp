@@ -1,7 +1,8 @@
 // Times the headless checker and the lint on inputs a hostile user would try: a folder of 10^5
 // entries searched by many distinct names, by a long walk up and down one folder, by a name of
-// 10^5 stars, the search cache just past its bound, and lines of 20 and 100 MB (peak memory, and
-// a 20 MB line under an address-space limit of 100,000 KiB, as `ulimit -v 100000`).
+// 10^5 stars, the search cache just past its bound, a folder of 10^5 long names (their short
+// names made), look-ups through 2^16 names equal but for case, and lines of 20 and 100 MB (peak
+// memory, and a 20 MB line under an address-space limit of 100,000 KiB, as `ulimit -v 100000`).
 //
 // usage: zovida_bench_hostile ZEDORURU ZEDORURU-LINT [WORK-FOLDER]
 #include <fcntl.h>
@@ -23,6 +24,7 @@ constexpr long kEntries = 100000;
 constexpr long kDistinctNames = 10000;
 constexpr long kCacheBound = 4096;  // the search cache's bound in answers
 constexpr long kLimitKilobytes = 100000;
+constexpr unsigned kCaseTwins = 1u << 16;
 
 // The name of entry i of the big folder.
 std::string entryName(long i) {
@@ -84,6 +86,38 @@ int main(int argc, char** argv) {
     const std::string what = std::to_string(distinct) + " names in turn, 10 times";
     print(what.c_str(), run(checker, "cycle.ctl"));
   }
+
+  // Long names: the folder's short names are made once, then every line finds one.
+  fs::create_directories(folder / "LONG");
+  for (long i = 0; i < kEntries; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "long_name_%06ld.txt", i);
+    ::close(::open((folder / "LONG" / name).c_str(), O_WRONLY | O_CREAT, 0644));
+  }
+  writeLines(folder / "long.ctl",
+             std::vector<std::string>(kDistinctNames, "NEWS LONG\\LONG_N~1.TXT"));
+  print("folder of 10^5 long names, 10^4 lines, checker", run(checker, "long.ctl"));
+  fs::remove_all(folder / "LONG");
+
+  // Names equal but for case: every look-up goes through the 2^16 files named "abcdefghijklmnop"
+  // in some case, searched as a folder. The long view walks them once per kind rule.
+  fs::create_directories(folder / "TWINS");
+  for (unsigned variant = 0; variant < kCaseTwins; ++variant) {
+    std::string name = "abcdefghijklmnop";
+    for (std::size_t bit = 0; bit < name.size(); ++bit) {
+      if ((variant >> bit & 1) != 0) name[bit] = static_cast<char>(name[bit] - 'a' + 'A');
+    }
+    ::close(::open((folder / "TWINS" / name).c_str(), O_WRONLY | O_CREAT, 0644));
+  }
+  std::vector<std::string> throughTwins;
+  for (long i = 0; i < kDistinctNames; ++i) {
+    throughTwins.push_back("NEWS TWINS\\ABCDEFGHIJKLMNOP\\F" + std::to_string(i) + ".TXT");
+  }
+  writeLines(folder / "twins.ctl", throughTwins);
+  print("2^16 case twins, 10^4 lines through them, lint", run(lint, "twins.ctl"));
+  print("the same in the long view (--long-names)",
+        bench::best({lint, "--long-names", "twins.ctl"}, folder, noKeys));
+  fs::remove_all(folder / "TWINS");
 
   for (const long megabytes : {20, 100}) {
     const std::string file = std::to_string(megabytes) + "mb.ctl";

@@ -41,7 +41,7 @@ void BM_Normalize(benchmark::State& state) {
   const std::string raw = "   msgarea 1234 GENERAL_TAG \"General Chat\"   ";
   Line line;
   for (auto _ : state) {
-    line.read(raw);
+    line.read(raw, false);  // as the loop reads it, the reader having told it holds no LF
     benchmark::DoNotOptimize(line.normalized().data());
   }
 }
@@ -76,7 +76,7 @@ void BM_KeywordTests(benchmark::State& state) {
   std::size_t i = 0;
   Line line;
   for (auto _ : state) {
-    line.read(lines[i++ % 4]);
+    line.read(lines[i++ % 4], false);
     line.number = static_cast<long>(i);
     runKeywordChecks(idle.context, line);
   }
@@ -90,7 +90,7 @@ void BM_MsgAreaLine(benchmark::State& state) {
   std::string raw;
   for (auto _ : state) {
     raw = "MSGAREA " + std::to_string(++line.number) + " GENERAL_TAG \"General Chat\"";
-    line.read(raw);
+    line.read(raw, false);
     checkMsgAreaLine(idle.context, line);
   }
 }

@@ -204,7 +204,9 @@ int main(int argc, char** argv) {
               "peak KiB", "wc ms", "x wc -l", "lint ms", "ns/line");
   std::vector<double> perLine;
   std::vector<double> lintPerLine;
-  long peakFewAreas = 0;
+  // Peak memory of the two files of 1e6 lines that hold the most and the fewest distinct areas:
+  // with fewer, a table's growth can hide in memory freed by the start-up.
+  long peakManyAreas = 0;
   for (const File& file : files) {
     const fs::path path = folder / file.name;
     writeControlFile(path, file.lines, file.distinctAreas, 0);
@@ -224,10 +226,14 @@ int main(int argc, char** argv) {
       perLine.push_back(checkerNs);
       lintPerLine.push_back(lintNs);
     }
-    if (file.distinctAreas == 10000) peakFewAreas = run.peakKilobytes;
-    if (file.distinctAreas == 100000) {
-      std::printf("  memory per distinct area (1e5 vs 1e4 areas held): %.1f bytes\n",
-                  static_cast<double>(run.peakKilobytes - peakFewAreas) * 1024.0 / 90000.0);
+    if (file.lines == kShortRun && file.distinctAreas == kEvery) {
+      peakManyAreas = run.peakKilobytes;
+    }
+    if (file.distinctAreas == 10000) {
+      constexpr long kManyAreas = kShortRun / 20 * 12;  // one per MSGAREA line
+      std::printf("  memory per distinct area (%ld vs 1e4 areas held): %.1f bytes\n", kManyAreas,
+                  static_cast<double>(peakManyAreas - run.peakKilobytes) * 1024.0 /
+                      static_cast<double>(kManyAreas - 10000));
     }
     if (file.lines > 10 * kShortRun) fs::remove(path);
   }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Real editors on the language server: Neovim (vim.lsp.start_client) and Emacs with eglot open
-# a copy of the sample board's zib.ctl, must show the diagnostics the lint's JSON format gives
+# Real editors on the language server: Neovim (vim.lsp.start_client), Vim with ALE and Emacs
+# with eglot open a copy of the sample board's zib.ctl, must show the diagnostics the lint's JSON format gives
 # at the same lines and columns, apply the quick fix for a misspelt keyword, and see its
 # warning go; Emacs also gives a file with LF line ends CR LF ones by the quick fix. Each editor
 # is set up by the README's own lines for it, with the lint on the PATH. A client that is not
@@ -22,8 +22,10 @@ setup() {
     inside { print }' "$top/README.md"
 }
 setup lua >"$work/init.lua"
+setup vim >"$work/vimrc"
 setup elisp >"$work/init.el"
-[[ -s $work/init.lua && -s $work/init.el ]] || fail "the README has no Neovim or Emacs setup"
+[[ -s $work/init.lua && -s $work/vimrc && -s $work/init.el ]] ||
+  fail "the README lacks the setup of Neovim, Vim or Emacs"
 
 # What a client must have seen, from the lint's own run over the same file.
 expected() {
@@ -50,6 +52,12 @@ if command -v nvim >/dev/null; then
   try Neovim nvim --headless -u "$work/init.lua" -i NONE -n -c "luafile $clients/neovim.lua"
 else
   echo "nvim is not installed (Debian: neovim): Neovim is not tried"
+fi
+if command -v vim >/dev/null && vim -N -es -i NONE -u NONE -c 'silent! packadd ale' \
+  -c 'if empty(globpath(&rtp, "autoload/ale.vim")) | cquit | else | qa! | endif' </dev/null; then
+  try "Vim ALE" vim -N -es -i NONE -u "$work/vimrc" -S "$clients/vim_ale.vim"
+else
+  echo "vim with ALE is not installed (Debian: vim vim-ale): Vim is not tried"
 fi
 if command -v emacs >/dev/null && emacs -q --batch --eval "(require 'eglot)" >/dev/null 2>&1; then
   try "Emacs eglot" emacs -q --batch -l "$work/init.el" -l "$clients/eglot.el"

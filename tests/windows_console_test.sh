@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # zedoruru.exe on a real console: wine's console in a tmux pane of 80x25, driven by keys. The
 # first prompt must be the headless run's first snapshot, row for row; Continue must lead to the
-# next prompt; after Stop the final screen must stay, whole, above the shell's next line; Ctrl+C
-# at the prompt ends the run at once; a larger or smaller window is fitted, and Stop in a smaller
-# one leaves the final screen whole.
+# next prompt; after Stop the final screen must stay, whole, above the shell's next line; an ESC
+# typed ahead aborts at the next line; Ctrl+C at the prompt ends the run at once; ESC aborts a
+# long run; a larger or smaller window is fitted, and Stop in a smaller one leaves the final
+# screen whole.
 #   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
 export LC_ALL=C.UTF-8  # characters, not bytes, for the cut of a row
@@ -83,6 +84,22 @@ expect_final() {
 tmux -L "$socket" send-keys s
 expect_final "$(sed '23s/$/ S/' <<<"$second")" "after Stop"
 
+# Keys typed ahead are taken by the next poll: "c" and ESC at once at the first prompt continue,
+# and the ESC aborts the run at the next line.
+start
+expect_screen "$first" "first prompt, for keys typed ahead"
+tmux -L "$socket" send-keys c Escape
+deadline=$((SECONDS + 60))
+until tmux -L "$socket" capture-pane -p | grep -qx '\[exit 0\]'; do
+  ((SECONDS < deadline)) || { echo "c and ESC typed ahead did not end the run" >&2; screen >&2; exit 1; }
+  sleep 0.2
+done
+if ! tmux -L "$socket" capture-pane -p | grep -B1 -x '\[exit 0\]' | head -n 1 | grep -q 'Abort!$'; then
+  echo "c and ESC typed ahead: the run did not end with \"Abort!\"" >&2
+  tmux -L "$socket" capture-pane -p >&2
+  exit 1
+fi
+
 # Ctrl+C at the prompt ends the run at once, as on POSIX hosts, with no message.
 start
 expect_screen "$first" "first prompt, again"
@@ -137,5 +154,5 @@ if tmux -L "$socket" capture-pane -p -S -100 | grep -q 'top left shown'; then
   echo "after Stop in a 60x20 window the notice is still shown" >&2
   exit 1
 fi
-echo "the console showed the headless run's first screen, went on, stopped, took Ctrl+C," \
+echo "the console showed the headless run's first screen, went on, stopped, took ESC typed ahead and Ctrl+C," \
   "aborted a long run on ESC, and fitted larger and smaller windows, stopping whole in one"

@@ -113,17 +113,36 @@ std::optional<FolderIndex::Chosen> FolderIndex::chooseLong(std::string_view part
     return Chosen{exactEntry->name, exactEntry->name};
 
   if (!hasWildcard(part)) {
-    // The names equal to the part but for letter case, in byte order.
-    auto it = std::lower_bound(byUpper_.begin(), byUpper_.end(), part,
-                               [&](std::uint32_t i, std::string_view key) {
-                                 return compareUpper(entries_[i].name, key) < 0;
-                               });
-    for (; it != byUpper_.end() && compareUpper(entries_[*it].name, part) == 0; ++it) {
-      const Entry& entry = entries_[*it];
-      if (&entry != exactEntry && accepted(entry, accepts, kindOf))
-        return Chosen{entry.name, entry.name};
+    // The names equal to the part but for letter case, in byte order. The exact entry among
+    // them is not accepted, so the first accepted is the same with or without it.
+    const auto first = std::lower_bound(byUpper_.begin(), byUpper_.end(), part,
+                                        [&](std::uint32_t i, std::string_view key) {
+                                          return compareUpper(entries_[i].name, key) < 0;
+                                        });
+    if (first == byUpper_.end() || compareUpper(entries_[*first].name, part) != 0) {
+      return std::nullopt;  // none: the names at this place are another part's
     }
-    return std::nullopt;
+    const auto group = static_cast<std::uint32_t>(first - byUpper_.begin());
+    const std::pair<std::uint32_t, std::uintptr_t> rule{group,
+                                                        reinterpret_cast<std::uintptr_t>(accepts)};
+    std::uint32_t place = kNoPlace;
+    if (const auto kept = firstAccepted_.find(rule); kept != firstAccepted_.end()) {
+      place = kept->second;
+    } else {
+      auto it = first;
+      for (; it != byUpper_.end() && compareUpper(entries_[*it].name, part) == 0; ++it) {
+        if (accepted(entries_[*it], accepts, kindOf)) {
+          place = static_cast<std::uint32_t>(it - byUpper_.begin());
+          break;
+        }
+      }
+      if (static_cast<std::size_t>(it - first) >= kGroupWorthKeeping) {
+        firstAccepted_.emplace(rule, place);
+      }
+    }
+    if (place == kNoPlace) return std::nullopt;
+    const Entry& entry = entries_[byUpper_[place]];
+    return Chosen{entry.name, entry.name};
   }
   const DosPattern compiled(part);
   for (const Entry& entry : entries_) {

@@ -20,9 +20,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dos/dos_key.h"
@@ -84,6 +86,13 @@ class FolderIndex {
   std::vector<Keyed> byKey_;            // DOS view: the entries DOS can find, by key then order
   std::vector<NameApart> namesApart_;   // DOS view: by entry
   std::vector<std::uint32_t> byUpper_;  // long view: positions in upper-cased, then byte order
+  // Long view: of the names equal but for case that start at a place in byUpper_, the place of
+  // the first whose kind a kind rule accepts (kNoPlace for none), kept once a walk to it was
+  // long. Kinds once learnt never change, so a group is walked once per rule, not once per
+  // look-up through it.
+  static constexpr std::uint32_t kNoPlace = UINT32_MAX;
+  static constexpr std::size_t kGroupWorthKeeping = 8;
+  mutable std::map<std::pair<std::uint32_t, std::uintptr_t>, std::uint32_t> firstAccepted_;
   std::size_t bytes_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,6 +115,51 @@ TEST(FolderIndex, ManyNamesEqualButForCase) {
   EXPECT_EQ(nameChosen(index, "ba", filesOnly), "ba");
   EXPECT_EQ(nameChosen(index, "BA", filesOnly), "ba");
   EXPECT_EQ(nameChosen(index, "ab", filesOnly), "(none)");
+}
+
+// Many look-ups through the same names equal but for case, of mixed kinds, some unknown until
+// asked: each answer is the one a fresh index (that never looked before) gives, however often
+// the names are searched, in either kind rule.
+TEST(FolderIndex, LookUpsThroughCaseTwinsAnswerAsTheFirstDoes) {
+  std::mt19937 random(29);
+  std::vector<FolderIndex::Entry> entries;
+  const EntryKind kinds[] = {EntryKind::kFile, EntryKind::kFolder, EntryKind::kOther,
+                             EntryKind::kUnknown};
+  std::vector<std::string> parts;
+  // The names "folder" are files but the last in byte order: long walks for a search of folders.
+  for (const char* base : {"abcdefghij", "news.txt", "temp", "folder"}) {
+    const std::string name(base);
+    for (unsigned variant = 0; variant < 64; ++variant) {
+      std::string twin = name;
+      for (std::size_t bit = 0; bit < 6 && bit < twin.size(); ++bit) {
+        if ((variant >> bit & 1) != 0) twin[bit] = static_cast<char>(twin[bit] - 'a' + 'A');
+      }
+      parts.push_back(twin);
+      if (name == "folder") {
+        entries.push_back({twin, variant == 0 ? EntryKind::kFolder : EntryKind::kFile});
+      } else if (random() % 3 != 0) {
+        entries.push_back({twin, kinds[random() % 4]});
+      }
+    }
+  }
+  parts.push_back("ABCDEFGHIJX");  // no name of it, in the place before a group
+  const FolderIndex::KindOf kindOf = [](const std::string& name) {
+    return name.back() % 2 == 0 ? EntryKind::kFolder : EntryKind::kFile;
+  };
+  const auto nameOf = [](const std::optional<FolderIndex::Chosen>& chosen) {
+    return chosen ? chosen->name : "(none)";
+  };
+  const FolderIndex index(entries, NameView::kLong);
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& part : parts) {
+      for (const FolderIndex::Accepts accepts : {filesOnly, isFolderKind, filesOrFolders}) {
+        const FolderIndex fresh(entries, NameView::kLong);
+        EXPECT_EQ(nameOf(index.choose(part, accepts, kindOf)),
+                  nameOf(fresh.choose(part, accepts, kindOf)))
+            << part << ", round " << round;
+      }
+    }
+  }
 }
 
 // The DOS view of a folder listed in this order, as the emulator showed it.

@@ -1,7 +1,7 @@
 #include "dos/short_names.h"
 
 #include <algorithm>
-#include <cstring>
+#include <charconv>
 
 #include "dos/dos_key.h"
 
@@ -24,6 +24,26 @@ bool keepsItsForm(std::string_view name) {
   return dot <= kDosNameField && name.size() - dot - 1 <= kDosExtensionField;
 }
 
+// How the emulator's search compares stem (at most eight bytes) with an earlier generated name:
+// on as many bytes as come before the name's first "~", or as the stem has less the length of
+// the "~M" that follows, whichever is more.
+int compareForNumber(std::string_view stem, std::string_view name) {
+  const std::size_t tilde = name.find('~');
+  const std::size_t numberEnd = std::min(name.find('.', tilde), name.size());
+  const std::size_t tail = numberEnd - tilde;
+  const std::size_t compared = std::max(tilde, stem.size() > tail ? stem.size() - tail : 0);
+  return stem.substr(0, compared).compare(name.substr(0, compared));
+}
+
+// The M of a generated name STEM~M.EXT: the digits after the last "~" before the extension.
+unsigned numberOf(std::string_view name) {
+  const std::string_view shown = name.substr(0, name.find('.'));
+  const std::string_view digits = shown.substr(shown.rfind('~') + 1);
+  unsigned number = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return number;
+}
+
 }  // namespace
 
 std::size_t ShortNames::PackedHash::operator()(const Packed& name) const {
@@ -32,11 +52,41 @@ std::size_t ShortNames::PackedHash::operator()(const Packed& name) const {
 }
 
 ShortNames::Packed ShortNames::packed(std::string_view name) {
-  std::array<char, sizeof(Packed)> bytes{};
-  std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
-  Packed words;
-  std::memcpy(words.data(), bytes.data(), bytes.size());
+  Packed words{};
+  for (std::size_t i = 0; i < name.size() && i < 2 * sizeof(std::uint64_t); ++i) {
+    const unsigned shift = static_cast<unsigned>(8 * (7 - i % 8));
+    words[i / 8] |= std::uint64_t{static_cast<unsigned char>(name[i])} << shift;
+  }
   return words;
+}
+
+std::string ShortNames::unpacked(const Packed& name) {
+  std::string bytes;
+  for (std::size_t i = 0; i < 2 * sizeof(std::uint64_t); ++i) {
+    const auto byte = static_cast<char>((name[i / 8] >> (8 * (7 - i % 8))) & 0xFF);
+    if (byte == '\0') break;
+    bytes += byte;
+  }
+  return bytes;
+}
+
+unsigned ShortNames::numberFor(std::string_view stem) const {
+  stem = stem.substr(0, kDosNameField);
+  std::ptrdiff_t low = 0;
+  std::ptrdiff_t high = static_cast<std::ptrdiff_t>(generatedNames_.size()) - 1;
+  unsigned number = 1;
+  while (low <= high) {
+    const std::ptrdiff_t middle = low + (high - low) / 2;
+    const std::string name = unpacked(generatedNames_.at(static_cast<std::size_t>(middle)));
+    const int order = compareForNumber(stem, name);
+    if (order == 0) number = numberOf(name) + 1;
+    if (order < 0) {
+      high = middle - 1;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return number;
 }
 
 std::string ShortNames::next(std::string_view hostName) {
@@ -68,29 +118,12 @@ std::string ShortNames::generated(std::string_view hostName) {
     if (first != std::string_view::npos) extension = rest.substr(rest.rfind('.') + 1);
   }
   extension = extension.substr(0, kDosExtensionField);
-  // A generated name counts for this stem when what it shows before its first "~" begins the
-  // stem and the name is at least as long as the stem, cut to eight bytes.
-  unsigned highest = 0;
-  const std::size_t wanted = std::min(stem.size(), kDosNameField);
-  for (std::size_t shown = 0; shown <= wanted; ++shown) {
-    const auto found = highestByStart_.find(std::string(stem.substr(0, shown)));
-    if (found == highestByStart_.end()) continue;
-    for (std::size_t size = wanted; size < found->second.size(); ++size) {
-      highest = std::max(highest, found->second[size]);
-    }
-  }
-  const unsigned number = highest + 1;
-  const std::string tail = "~" + std::to_string(number);
+  const std::string digits = std::to_string(numberFor(stem));
+  const std::string tail = "~" + digits;
   std::string name(stem.substr(0, kDosNameField - std::min(tail.size(), kDosNameField)));
-  const std::string start = name.substr(0, name.find('~'));
   name += tail;
-  // The emulator counts a stem that begins with "~" for later names only now and then; more
-  // often not, so it never counts here.
-  if (!start.empty() || stem.empty()) {
-    unsigned& best = highestByStart_[start][std::min(name.size(), kLongestCounted)];
-    best = std::max(best, number);
-  }
   if (!extension.empty()) name.append(".").append(extension);
+  generatedNames_.insert(packed(name));
   return name;
 }
 

@@ -9,14 +9,18 @@
 // three bytes; leading dots are set aside when more than three bytes follow the first, and
 // otherwise leave the stem empty (".hidden" is "HIDDEN~1", "..two" is "TWO~1", ". a" is "~1.A",
 // "..a b" is "~1.AB", ". a.b" is "~1.B"). The stem keeps as many bytes as "~N" leaves of eight
-// ("BULLET~9", "BULLE~10", "BULL~100"), and N is one more than the highest number of the earlier
-// generated names that count for this stem: those whose bytes before their first "~" begin the
-// stem and that are at least as long as the stem cut to eight, extension aside. So after
-// "BULLET~1" to "BULLE~10", "bullexyz" is "BULLE~11"; after "AB~1", "a bc" is "ABC~2" but
-// "abxxxxxxxx" is "ABXXXX~1"; and after "AB~CDE~1", "abxyzuvwq" is "ABXYZU~2". A name whose stem
-// begins with "~" counts for no other: the emulator counts it only now and then. Generated names
-// are not checked against the names kept, so a host name such as "WELCOM~1.TXT" listed before
-// "welcome_message.txt" gives two entries the same DOS name, as the emulator shows them.
+// ("BULLET~9", "BULLE~10", "BULL~100"). N is found as the emulator finds it: by a binary search
+// through the names generated so far, in byte order, in which a name P~M.EXT (P up to its first
+// "~") counts as equal when it agrees with the stem (at most eight bytes) on as many bytes as P
+// has, or as the stem has less the length of "~M" when that is more; the search goes on to the
+// right after each equal name, and N is one more than the M of the last equal one it met, or 1.
+// So "WELCOM~1" and "WELCOM~2" make "welcome_b" "WELCOM~3", "BULLET~9" and "BULLE~10" make the
+// next bulletin "BULLE~11", "A~1.CDE" makes "abc.cdef" "ABC~2.CDE" but leaves "abcdefghij"
+// "ABCDEF~1", and "~1" (from "...") makes ".xy.abcd" "XY~2.ABC". As the order of the search is
+// not the order of that equality, it can miss a name that would count: after "A~1.CDE" and
+// "ABCDEF~1.Y", "a.b.c.d.e.f" is "A~1.F". Generated names are not checked against the names kept,
+// so a host name such as "WELCOM~1.TXT" listed before "welcome_message.txt" gives two entries the
+// same DOS name, as the emulator shows them.
 #pragma once
 
 #include <array>
@@ -24,8 +28,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+
+#include "dos/ranked_names.h"
 
 namespace zovida {
 
@@ -38,22 +43,21 @@ class ShortNames {
   std::string next(std::string_view hostName);
 
  private:
-  // A DOS name's bytes, zero-padded: no DOS name made here is longer than 15 bytes (eight, a
-  // dot and three, or a stem that "~N" of ten digits has pushed out).
-  using Packed = std::array<std::uint64_t, 2>;
+  // A DOS name's bytes, zero-padded, the first in the highest byte: words that sort as the
+  // names do. No DOS name made here is longer than 15 bytes (eight, a dot and three, or a stem
+  // that "~N" of ten digits has pushed out).
+  using Packed = RankedNames::Packed;
   struct PackedHash {
     std::size_t operator()(const Packed& name) const;
   };
   static Packed packed(std::string_view name);
+  static std::string unpacked(const Packed& name);
 
   std::string generated(std::string_view hostName);
+  unsigned numberFor(std::string_view stem) const;
 
   std::unordered_set<Packed, PackedHash> taken_;  // every DOS name given so far
-  // Names longer than eight bytes (a number of eight digits and more) count as nine.
-  static constexpr std::size_t kLongestCounted = 9;
-  // The highest number of the generated names by what they show before their first "~" and by
-  // their length without the extension ("BULLE", 8 for "BULLE~12").
-  std::unordered_map<std::string, std::array<unsigned, kLongestCounted + 1>> highestByStart_;
+  RankedNames generatedNames_;  // in byte order, for the search of numbers
 };
 
 }  // namespace zovida

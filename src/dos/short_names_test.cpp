@@ -31,15 +31,6 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
        {"WELCOM~1.TXT", "WELCOM~2.DOC", "WELCOM~3.TXT"}},
       {{"bulle_x_long.txt", "long.other.doc", "long.name.txt"},
        {"BULLE_~1.TXT", "LONG~1.DOC", "LONG~2.TXT"}},
-      // A name counts for a stem that it begins, when the stem is no longer than the name.
-      {{"a.cdef", "abc.cdef"}, {"A~1.CDE", "ABC~2.CDE"}},
-      {{"a b", "a bc", "abc de"}, {"AB~1", "ABC~2", "ABCDE~3"}},
-      {{"m.abcd", "m 8p", "m8p q"}, {"M~1.ABC", "M8P~2", "M8PQ~3"}},
-      {{"ab cd", "abcde f", "abcdef g"}, {"ABCD~1", "ABCDEF~2", "ABCDEF~3"}},
-      // What a name shows before its first "~" is what begins a stem.
-      {{"ab~cdefghij", "abxyzuvwq"}, {"AB~CDE~1", "ABXYZU~2"}},
-      {{"ax~y z", "axyzuvwqr"}, {"AX~YZ~1", "AXYZUV~1"}},
-      {{"ax~yzuvwqr", "axyzuvwqr"}, {"AX~YZU~1", "AXYZUV~2"}},
       // A shorter stem with its own number does not count for a longer one.
       {{"a b", "abxxxxxxxx", "abcdexyzuv", "abcdefghij"},
        {"AB~1", "ABXXXX~1", "ABCDEX~1", "ABCDEF~1"}},
@@ -57,8 +48,24 @@ TEST(ShortNames, AsTheEmulatorShowedThem) {
        {"X", "ABC", "A.B", ".A", "ABCDEFGH", "ABCDEF~1"}},
       {{"a.b.c", "a..b", "abcdefgh.a.b", "ab.c.d", "..a", ".a", ".abc"},
        {"A.B.C", "A..B", "ABCDEFGH.A.B", "AB.C.D", "..A", ".A", ".ABC"}},
-      {{"a.b.c.d", "a.x.y.d", "a~1.d", "abcdefghij.x.y"},
-       {"A~1.D", "A~2.D", "A~1~3.D", "ABCDEF~1.Y"}},
+      // The number is found by the emulator's binary search through the names generated so
+      // far, which an earlier shorter stem can answer and which can miss one.
+      {{"a.cdef", "abcdefghij.x.y", "a.b.c.d.e.f", "abc.cdef", "a..bcd", "ab.c.defg"},
+       {"A~1.CDE", "ABCDEF~1.Y", "A~1.F", "ABC~2.CDE", "A~1.BCD", "AB~2.DEF"}},
+      {{"a.cdef", "a.b.c.d.e.f"}, {"A~1.CDE", "A~2.F"}},
+      {{"a.cdef", "abc.cdef"}, {"A~1.CDE", "ABC~2.CDE"}},
+      {{"a.cdef", "abcd.cdef", "ab.cdef"}, {"A~1.CDE", "ABCD~1.CDE", "AB~1.CDE"}},
+      {{"ab.cdef", "abcdefghij.cdef", "abcd.yyyy"}, {"AB~1.CDE", "ABCDEF~1.CDE", "ABCD~1.YYY"}},
+      {{"a b", "abc de"}, {"AB~1", "ABCDE~1"}},
+      {{"ab~cdefghij", "abxyzuvwq"}, {"AB~CDE~1", "ABXYZU~2"}},
+      {{"a b", "ab~cdefghij", "abxyzuvwq"}, {"AB~1", "AB~CDE~1", "ABXYZU~1"}},
+      {{"...", ".xy.abcd"}, {"~1", "XY~2.ABC"}},
+      {{". cd", ". ab", "abcdefghij"}, {"~1.CD", "~2.AB", "ABCDEF~1"}},
+      {{". a", "..."}, {"~1.A", "~2"}},
+      {{". a", "zzzzzzzzzz.txt", "..."}, {"~1.A", "ZZZZZZ~1.TXT", "~1"}},
+      // Generated names equal to each other: the search met the one from "~!lgj" last.
+      {{"~!LGJ%}`a", "-XE({~Y2A16.l&r", "HPRE-wz0PwRhyF9kp", "UQA5JctfncGO.q", "uQa5JcTFNcGo.Q"},
+       {"~!LGJ%~1", "-XE({~~2.L&R", "HPRE-W~2", "UQA5JC~2.Q", "UQA5JC~2.Q"}},
       {{".hidden", "..two", ".xy.abcd", "..abcd", ". abcd", ".abcd.e"},
        {"HIDDEN~1", "TWO~1", "XY~1.ABC", "ABCD~1", "ABCD~2", "ABCD~3.E"}},
       {{". a"}, {"~1.A"}},

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "driver/run_test_support.h"
 
@@ -51,6 +52,38 @@ TEST_F(WindowsHeadlessBinary, TheCommandLineIsTheRawTextAfterTheProgramName) {
   EXPECT_EQ(outcome.output, doneScreen("MY  FILE.CTL"));
 }
 
+// --help names the ways Windows ends a program, not POSIX signals, and the manual beside it.
+TEST_F(WindowsHeadlessBinary, HelpNamesWindowsEndings) {
+  const ProgramOutcome help = run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* said :
+       {"with Ctrl+C or Ctrl+Break,", "\nClosing the console window ends",
+        "a pipe whose reader has gone", "\nSee zedoruru.txt and zedoruru-lint.txt"}) {
+    EXPECT_NE(help.output.find(said), std::string::npos) << said << " in\n" << help.output;
+  }
+  EXPECT_EQ(help.output.find("SIG"), std::string::npos) << help.output;
+}
+
+// A pipe whose reader has gone ends each program quietly with its output-failure code, as on
+// POSIX hosts where SIGPIPE ends them, not with "cannot write the output: Invalid argument".
+TEST_F(WindowsHeadlessBinary, APipeWhoseReaderHasGoneEndsTheRunQuietly) {
+  folder_.write("zib.ctl", "SYSID TOOLONGID\r\n");
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    int exitCode;
+  } cases[] = {{ZOVIDA_BINARY, {"zib.ctl"}, 1}, {ZOVIDA_LINT_BINARY, {"zib.ctl"}, 2}};
+  for (const auto& c : cases) {
+    std::vector<std::string> command = {c.program};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    ProgramRun gone{command, "c", false, {}};
+    gone.output = ProgramOutput::kGonePipe;
+    const ProgramOutcome outcome = runProgram(folder_.path(), gone);
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.program;
+    EXPECT_EQ(outcome.errors, "") << c.program;
+  }
+}
+
 TEST_F(WindowsHeadlessBinary, HiddenAndSystemFilesAreNeverFound) {
   for (const char* name : {"HIDDEN.CTL", "SYSTEM.CTL"}) {
     folder_.write(name, "");
@@ -90,6 +123,11 @@ TEST_F(WindowsHeadlessBinary, NamesAreCodePage437) {
   // A character that code page 437 lacks (È) reads as "?", which asks for the usage text.
   EXPECT_NE(run({"CAF\u00C8.CTL"}).output.find("Command: ZEDORURU <zibfile.ctl>"),
             std::string::npos);
+  // Standard error names the file with its characters, in UTF-8.
+  std::ofstream(folder_.path() / std::filesystem::path(L"CAF\u00C9.CTL"), std::ios::binary)
+      << "SYSID X\nMAXLIMIT 5\n";
+  const std::string errors = run({"caf\u00C9.ctl"}, longNames).errors;
+  EXPECT_TRUE(errors.starts_with("zedoruru: caf\u00C9.ctl:1: line end of LF alone")) << errors;
 }
 
 }  // namespace

@@ -2,21 +2,24 @@
 // command-line text, lets the host pick the front end, runs, and maps the ending to the process
 // exit code.
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "base/checked_write.h"
 #include "base/locale_charset.h"
 #include "base/run_ended.h"
+#include "base/standard_descriptors.h"
 #include "base/text.h"
 #include "driver/exit_code.h"
 #include "driver/main_host.h"
 #include "driver/run.h"
 #include "driver/usage_text.h"
 #include "files/caching_file_system.h"
-#include "run/dosbox_conf_drives.h"
 #include "files/host_file_system.h"
-#include "files/standard_descriptors.h"
+#include "run/dosbox_conf_drives.h"
+#include "run/out_of_memory.h"
 #include "screen/shown_text.h"
 
 namespace {
@@ -29,7 +32,8 @@ void reportOnStandardError(const zovida::RunEnded& ended) {
   if (ended.ending == zovida::Ending::kOutOfMemory) {
     // It names the control file as typed: never let it reach a terminal as control codes.
     const zovida::Destination errors{true, zovida::localeIsUtf8()};
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(ended.message, errors).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n",
+                 zovida::shownFileName(zovida::hostTextOf(ended.message), errors).c_str());
   }
 }
 
@@ -40,8 +44,13 @@ int runChecker(const std::string& commandLine, const zovida::ConfDrives& emulato
                std::vector<std::string>& fileHints) {
   zovida::Screen screen;
   zovida::Console console(screen, keyboard, display);
-  const std::unique_ptr<zovida::FileSystem> disk =
-      zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
+  std::unique_ptr<zovida::FileSystem> disk;
+  try {
+    disk = zovida::hostFileSystem(emulatorDrives.folders, zovida::nameViewFromEnvironment());
+  } catch (const std::bad_alloc&) {  // a drive's folder may be as long as the configuration
+    outcome = zovida::outOfMemory("");
+    return zovida::checkerExitCode(outcome);
+  }
   const zovida::CachingFileSystem fileSystem(*disk);
   zovida::Run run(console, fileSystem, commandLine);
   outcome = run.execute();
@@ -82,7 +91,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
   }
   for (const std::string& hint : fileHints) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(hint, errors).c_str());
+    std::fprintf(stderr, "zedoruru: %s\n",
+                 zovida::shownFileName(zovida::hostTextOf(hint), errors).c_str());
   }
   return exitCode;
 }

@@ -23,6 +23,8 @@ std::string commandLineText(int argc, char** argv) {
   return text;
 }
 
+std::string hostTextOf(std::string_view message) { return std::string(message); }
+
 int runOnHost(const FrontEndRun& run) {
   const bool keysFromInput = ::isatty(STDIN_FILENO) == 0;
   if (::isatty(STDOUT_FILENO) == 0) {

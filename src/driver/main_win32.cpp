@@ -45,6 +45,10 @@ std::string commandLineText(int, char**) {
   return codePage437FromWide(commandLineTextOf(GetCommandLineW()));
 }
 
+std::string hostTextOf(std::string_view message) {
+  return utf8FromWide(wideFromCodePage437(message));
+}
+
 int runOnHost(const FrontEndRun& run) {
   const ControlHandler breaks;
   if (isConsole(STD_OUTPUT_HANDLE)) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "driver/run_test_support.h"
 #include "files/shell_test_support.h"
@@ -32,13 +34,16 @@ class OutOfMemory : public ::testing::Test {
     }
   }
 
-  // program on file, standard input empty, with at most limit KiB of address space.
-  Limited run(const std::string& program, const std::string& file, std::int64_t limit) {
+  // program on file, standard input empty, with at most limit KiB of address space; settings
+  // are NAME=value words for its environment.
+  Limited run(const std::string& program, const std::string& file, std::int64_t limit,
+              const std::string& settings = "") {
     Limited outcome;
-    outcome.output = commandOutput(
-        "cd " + shellQuoted(folder_.path().string()) + " && (ulimit -v " + std::to_string(limit) +
-            " && exec " + shellQuoted(program) + " " + file + " < /dev/null 2> errors.txt)",
-        &outcome.exitCode);
+    outcome.output = commandOutput("cd " + shellQuoted(folder_.path().string()) + " && (ulimit -v " +
+                                       std::to_string(limit) + " && exec env " + settings + " " +
+                                       shellQuoted(program) + " " + file +
+                                       " < /dev/null 2> errors.txt)",
+                                   &outcome.exitCode);
     outcome.errors = commandOutput("cat " + shellQuoted(folder_.at("errors.txt").string()));
     return outcome;
   }
@@ -81,6 +86,43 @@ TEST_F(OutOfMemory, ATwentyMegabyteLineFits) {
   const Limited linted = run(ZOVIDA_LINT_BINARY, "long.ctl", kRoomy);
   EXPECT_EQ(linted.exitCode, 1) << linted.errors;
   EXPECT_EQ(linted.errors, "");
+}
+
+// An emulator configuration whose one mount line names a folder of 7 MiB, under limits from
+// tight to roomy: the file cannot be read (one message, no drive from it, the run goes on), or
+// the drive's folder does not fit (the run ends as out of memory), or all fits. Never an abort.
+TEST_F(OutOfMemory, AnEmulatorConfigurationThatDoesNotFitIsSaidNeverAnAbort) {
+  folder_.write("emu.conf", "[autoexec]\nmount c " + std::string(7 << 20, 'x'));
+  folder_.write("zib.ctl", "SYSOP me\r\n");
+  const std::string unreadable = "emu.conf: cannot be read (not enough memory); no drive is taken "
+                                 "from it\n";
+  const struct {
+    const char* program;
+    const char* name;
+    int outOfMemory;
+  } programs[] = {{ZOVIDA_BINARY, "zedoruru: ", 1}, {ZOVIDA_LINT_BINARY, "zedoruru-lint: ", 2}};
+  for (const auto& p : programs) {
+    std::vector<std::string> seen;
+    for (std::int64_t limit = 20000; limit <= kRoomy; limit += 10000) {
+      const Limited outcome = run(p.program, "zib.ctl", limit, "ZOVIDA_DOSBOX_CONF=emu.conf");
+      SCOPED_TRACE(std::string(p.program) + " in " + std::to_string(limit) + " KiB");
+      if (outcome.errors == p.name + unreadable) {
+        EXPECT_EQ(outcome.exitCode, 0);
+        seen.push_back("unreadable");
+      } else if (outcome.errors == std::string(p.name) + "Not enough memory\n") {
+        EXPECT_EQ(outcome.exitCode, p.outOfMemory);
+        seen.push_back("out of memory");
+      } else {
+        EXPECT_EQ(outcome.errors, "");
+        EXPECT_EQ(outcome.exitCode, 0);
+        seen.push_back("fits");
+      }
+    }
+    std::string said;
+    for (const std::string& s : seen) said += s + ", ";
+    std::printf("%s under 20000 to %lld KiB: %s\n", p.program, static_cast<long long>(kRoomy),
+                said.c_str());
+  }
 }
 
 }  // namespace

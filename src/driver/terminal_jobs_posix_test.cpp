@@ -119,81 +119,6 @@ bool blockedWritingToTerminal(pid_t pid) {
   return where.find("tty") != std::string::npos || where.find("woken") != std::string::npos;
 }
 
-class TerminalJobs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const std::string problem = pseudoTerminalProblem(); !problem.empty()) {
-      GTEST_SKIP() << problem;
-    }
-    folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
-    std::string lines;
-    for (int i = 0; i < 2000; ++i) lines += "SYSID ABCDEFGHIJKLMNOP" + std::to_string(i) + "\r\n";
-    folder_.write("many.ctl", lines);
-    folder_.write("clean.ctl", "SYSNAME Board\r\n");
-  }
-
-  TemporaryFolder folder_;
-};
-
-// Keys keep the run printing reports until the terminal, no longer read, takes no more: the run
-// sleeps in a write. A signal still ends it, with the exit code it asks for.
-TEST_F(TerminalJobs, ASignalEndsARunWhoseTerminalIsNotRead) {
-  for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
-    const PseudoTerminal pty;
-    const pid_t child = ::fork();
-    if (child == 0) {
-      takeTerminal(pty, folder_);
-      ::execl(ZOVIDA_BINARY, ZOVIDA_BINARY, "many.ctl", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    std::string screen;
-    ASSERT_TRUE(pty.readUntil(screen, "ontinue")) << screen;
-    // Answers go in as the run takes them, until it stops taking them: it is stuck in a write.
-    const auto deadline = Clock::now() + kWatchdog;
-    while (!blockedWritingToTerminal(child) && Clock::now() < deadline) {
-      pollfd room{pty.master, POLLOUT, 0};
-      if (::poll(&room, 1, 0) == 1 && ::write(pty.master, "CCCCCCCCCCCCCCCC", 16) < 0) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(blockedWritingToTerminal(child))
-        << "the run never blocked on its terminal";
-    const auto sent = Clock::now();
-    ::kill(child, number);
-    const Ended ended = waitForEnd(child, sent);
-    EXPECT_FALSE(ended.hung) << "signal " << number;
-    EXPECT_EQ(ended.exitCode, number == SIGINT ? 0 : 128 + number) << "signal " << number;
-    std::printf("signal %d: a run blocked on a terminal that is not read ended %lld ms after it\n",
-                number, static_cast<long long>(ended.afterSignal.count()));
-  }
-}
-
-// sh -c 'timeout 2 zedoruru' at a terminal: timeout puts the run in a process group of its own,
-// in the background. It runs headless (no escape sequence, never stopped by SIGTTOU) and ends.
-TEST_F(TerminalJobs, UnderTimeoutInAScriptTheRunIsHeadlessAndEnds) {
-  for (const char* file : {"clean.ctl", "many.ctl"}) {
-    const PseudoTerminal pty;
-    const pid_t child = ::fork();
-    if (child == 0) {
-      takeTerminal(pty, folder_);
-      const std::string command = "timeout 2 " + shellQuoted(ZOVIDA_BINARY) + " " + file;
-      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    std::string screen;
-    const Ended ended = [&] {
-      const auto started = Clock::now();
-      while (pty.read(screen, std::chrono::milliseconds(20)) &&
-             Clock::now() < started + kWatchdog && processState(child) != 'Z') {
-      }
-      return waitForEnd(child, started, &pty);
-    }();
-    EXPECT_FALSE(ended.hung) << file << ":\n" << screen;
-    EXPECT_EQ(ended.exitCode, 0) << file << ":\n" << screen;  // not 124: it never waited
-    EXPECT_NE(screen.find("ZOVIDA 0.4"), std::string::npos) << file << ":\n" << screen;
-    EXPECT_EQ(screen.find('\x1b'), std::string::npos) << file << ": a terminal was driven";
-  }
-}
-
 // A job of its own on the terminal, as a shell with job control starts one: a leader process,
 // the terminal's session leader, starts the program in a process group of its own with the
 // terminal in its foreground (and the signals blocked that the parent leaves blocked), takes the
@@ -304,6 +229,90 @@ class Job {
   int report_ = -1;
   int exitCode_ = -1;
 };
+
+class TerminalJobs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string problem = pseudoTerminalProblem(); !problem.empty()) {
+      GTEST_SKIP() << problem;
+    }
+    folder_.write("CONFIG.CTL", configCtlWithBoards({"General"}));
+    std::string lines;
+    for (int i = 0; i < 2000; ++i) lines += "SYSID ABCDEFGHIJKLMNOP" + std::to_string(i) + "\r\n";
+    folder_.write("many.ctl", lines);
+    folder_.write("clean.ctl", "SYSNAME Board\r\n");
+  }
+
+  TemporaryFolder folder_;
+};
+
+// Answers go in as the run takes them, until it stops taking them: it sleeps in a write to its
+// terminal, which is no longer read.
+void answerUntilStuck(const PseudoTerminal& pty, pid_t run) {
+  const auto deadline = Clock::now() + kWatchdog;
+  while (!blockedWritingToTerminal(run) && Clock::now() < deadline) {
+    pollfd room{pty.master, POLLOUT, 0};
+    if (::poll(&room, 1, 0) == 1 && ::write(pty.master, "CCCCCCCCCCCCCCCC", 16) < 0) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+// Keys keep the run printing reports until the terminal, no longer read, takes no more. A signal
+// still ends it, with the exit code it asks for; Ctrl+Z still stops it.
+TEST_F(TerminalJobs, ASignalEndsOrStopsARunWhoseTerminalIsNotRead) {
+  for (const int number : {SIGTERM, SIGHUP, SIGINT, SIGTSTP}) {
+    SCOPED_TRACE("signal " + std::to_string(number));
+    const PseudoTerminal pty;
+    Job job(pty, folder_, "many.ctl");
+    std::string screen;
+    ASSERT_TRUE(pty.readUntil(screen, "ontinue")) << screen;
+    answerUntilStuck(pty, job.pid());
+    ASSERT_TRUE(blockedWritingToTerminal(job.pid())) << "the run never blocked on its terminal";
+    const auto sent = Clock::now();
+    ::kill(job.pid(), number);
+    const char event = job.next();
+    const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
+    std::printf("signal %d: a run blocked on a terminal that is not read %s %lld ms after it\n",
+                number, event == 'T' ? "stopped" : "ended", static_cast<long long>(after.count()));
+    if (number == SIGTSTP) {
+      ASSERT_EQ(event, 'T');
+      ::kill(job.pid(), SIGTERM);  // it comes once the run goes on
+      job.tell('f');
+      EXPECT_EQ(job.next(), 'E');
+      EXPECT_EQ(job.exitCode(), 128 + SIGTERM);
+      continue;
+    }
+    ASSERT_EQ(event, 'E');
+    EXPECT_EQ(job.exitCode(), number == SIGINT ? 0 : 128 + number);
+  }
+}
+
+// sh -c 'timeout 2 zedoruru' at a terminal: timeout puts the run in a process group of its own,
+// in the background. It runs headless (no escape sequence, never stopped by SIGTTOU) and ends.
+TEST_F(TerminalJobs, UnderTimeoutInAScriptTheRunIsHeadlessAndEnds) {
+  for (const char* file : {"clean.ctl", "many.ctl"}) {
+    const PseudoTerminal pty;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      takeTerminal(pty, folder_);
+      const std::string command = "timeout 2 " + shellQuoted(ZOVIDA_BINARY) + " " + file;
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::string screen;
+    const Ended ended = [&] {
+      const auto started = Clock::now();
+      while (pty.read(screen, std::chrono::milliseconds(20)) &&
+             Clock::now() < started + kWatchdog && processState(child) != 'Z') {
+      }
+      return waitForEnd(child, started, &pty);
+    }();
+    EXPECT_FALSE(ended.hung) << file << ":\n" << screen;
+    EXPECT_EQ(ended.exitCode, 0) << file << ":\n" << screen;  // not 124: it never waited
+    EXPECT_NE(screen.find("ZOVIDA 0.4"), std::string::npos) << file << ":\n" << screen;
+    EXPECT_EQ(screen.find('\x1b'), std::string::npos) << file << ": a terminal was driven";
+  }
+}
 
 // The run waits at a prompt, in the foreground; then its terminal is given to another job (the
 // shell, after "bg" or as a job control test does it). A signal ends it at once, and not a byte

@@ -1,21 +1,8 @@
 #include "driver/usage_text.h"
 
+#include "driver/help_host_text.h"
+
 namespace zovida {
-namespace {
-
-// Every ending of a run, each under the code it gives; the exit-code table of the guide and the
-// manual page say the same.
-constexpr std::string_view kExitCodes =
-    "Exit codes:\n"
-    "  0      the run went through, was stopped at a prompt, aborted with ESC or ended\n"
-    "         with Ctrl+C (SIGINT), however many problems were found; the usage text;\n"
-    "         a control file that is not found (File not found:)\n"
-    "  1      the control file cannot be opened as one file or read, the output cannot\n"
-    "         be written, or memory ran out\n"
-    "  2      CONFIG.CTL is missing or cannot be read\n"
-    "  128+N  ended by signal N (SIGTERM, SIGHUP and the others that would end it)\n";
-
-}  // namespace
 
 std::optional<std::string> optionText(std::string_view commandLineText) {
   if (commandLineText == "--version") return std::string(kBanner) + "\n";
@@ -23,8 +10,8 @@ std::optional<std::string> optionText(std::string_view commandLineText) {
   return std::string(kUsageCommand) + "\n\n" + std::string(kUsageDefault) + "\n\n" +
          std::string(kExitCodes) +
          "\n"
-         "zedoruru-lint gives an exit code that tells whether problems were found.\n"
-         "See zedoruru(1) and zedoruru-lint(1).\n";
+         "zedoruru-lint gives an exit code that tells whether problems were found.\n" +
+         std::string(kManualPointer);
 }
 
 }  // namespace zovida

@@ -237,7 +237,7 @@ struct ProgramOutcome {
   int exitCode = -1;  // -1 when the program did not exit by itself
   int signal = 0;     // the signal that ended it, if one did
   std::string output;
-  std::string errors;  // its standard error (POSIX hosts; on Windows it goes to the test's)
+  std::string errors;  // its standard error
 
   std::size_t snapshots() const {
     std::size_t count = 1;
@@ -257,7 +257,8 @@ inline constexpr int kCannotRunAsNobody = 125;
 // A checker still running after this long is taken to hang.
 inline constexpr unsigned kHangSeconds = 120;
 
-// What a program's standard output is. POSIX hosts have every kind; Windows has the pipe only.
+// What a program's standard output is. POSIX hosts have every kind; Windows has the pipe and the
+// gone pipe (where there is no signal).
 enum class ProgramOutput {
   kPipe,             // read by the test
   kFullDevice,       // /dev/full: every write fails with ENOSPC

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "base/wide_text.h"
 #include "files/files_test_support.h"
@@ -48,13 +49,24 @@ std::wstring environmentBlock(const std::vector<std::string>& settings) {
   return block;
 }
 
+// Everything read from a pipe until its writers have gone.
+std::string readAll(HANDLE pipe) {
+  std::string bytes;
+  char buffer[65536];
+  DWORD got = 0;
+  while (ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+  return bytes;
+}
+
 }  // namespace
 
 // The checker takes the raw command line: the arguments follow the quoted program name, each
 // after one blank, as POSIX hosts join them.
 ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun& run) {
   if (run.unprivileged) throw std::runtime_error("no other user to run as here");
-  if (run.output != ProgramOutput::kPipe) throw std::runtime_error("only a pipe as output here");
+  if (run.output != ProgramOutput::kPipe && run.output != ProgramOutput::kGonePipe) {
+    throw std::runtime_error("only a pipe as output here");
+  }
   std::wstring commandLine = L"\"" + wideFromUtf8(run.command.front()) + L"\"";
   for (std::size_t i = 1; i < run.command.size(); ++i) {
     commandLine += L' ';
@@ -65,17 +77,21 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
   Handle keys{keysFile(run.keys)};
   Handle outputRead;
   Handle outputWrite;
+  Handle errorsRead;
+  Handle errorsWrite;
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-  if (!CreatePipe(&outputRead.value, &outputWrite.value, &inherited, 0) ||
-      !SetHandleInformation(outputRead.value, HANDLE_FLAG_INHERIT, 0)) {
-    throw std::runtime_error("CreatePipe failed");
+  for (auto [read, write] : {std::pair{&outputRead, &outputWrite}, {&errorsRead, &errorsWrite}}) {
+    if (!CreatePipe(&read->value, &write->value, &inherited, 0) ||
+        !SetHandleInformation(read->value, HANDLE_FLAG_INHERIT, 0)) {
+      throw std::runtime_error("CreatePipe failed");
+    }
   }
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = run.closedInput ? nullptr : keys.value;
   startup.hStdOutput = outputWrite.value;
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  startup.hStdError = errorsWrite.value;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
                       CREATE_UNICODE_ENVIRONMENT, environment.data(), folder.wstring().c_str(),
@@ -84,8 +100,14 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
   }
   Handle processHandle{process.hProcess};
   Handle threadHandle{process.hThread};
-  CloseHandle(outputWrite.value);
-  outputWrite.value = INVALID_HANDLE_VALUE;
+  for (Handle* write : {&outputWrite, &errorsWrite}) {
+    CloseHandle(write->value);
+    write->value = INVALID_HANDLE_VALUE;
+  }
+  if (run.output == ProgramOutput::kGonePipe) {  // the reader goes before anything is written
+    CloseHandle(outputRead.value);
+    outputRead.value = INVALID_HANDLE_VALUE;
+  }
 
   bool hung = false;
   std::thread watchdog([&] {
@@ -95,11 +117,9 @@ ProgramOutcome runProgram(const std::filesystem::path& folder, const ProgramRun&
     }
   });
   ProgramOutcome outcome;
-  char buffer[65536];
-  DWORD got = 0;
-  while (ReadFile(outputRead.value, buffer, sizeof buffer, &got, nullptr) && got > 0) {
-    outcome.output.append(buffer, got);
-  }
+  std::thread errors([&] { outcome.errors = readAll(errorsRead.value); });
+  if (outputRead.value != INVALID_HANDLE_VALUE) outcome.output = readAll(outputRead.value);
+  errors.join();
   watchdog.join();
   DWORD exitCode = 0;
   if (!hung && GetExitCodeProcess(process.hProcess, &exitCode)) {

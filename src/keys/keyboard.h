@@ -27,6 +27,9 @@ class Keyboard {
   // Waits for one key. Returns nullopt when no key can ever come (input closed) or when a request
   // to end the run came meanwhile (base/ending_request.h).
   virtual std::optional<Key> wait() = 0;
+  // True iff the key the last wait() returned was typed before that wait began: no time passed
+  // in it. False when the keyboard cannot tell.
+  virtual bool keyWasWaiting() const { return false; }
 
   // True once no poll can ever take a key again (a stream of keys that has ended). A flag, not a
   // call: the console asks it before the poll after every line.

@@ -31,8 +31,9 @@ MemoryKeyboard::MemoryKeyboard(std::string_view typedAhead, std::string_view pro
 std::optional<Key> MemoryKeyboard::poll() { return take(typedAhead_); }
 
 std::optional<Key> MemoryKeyboard::wait() {
-  if (auto key = take(typedAhead_)) return key;
-  return take(promptKeys_);
+  auto key = take(typedAhead_);
+  keyWasWaiting_ = key.has_value();
+  return key ? key : take(promptKeys_);
 }
 
 }  // namespace zovida

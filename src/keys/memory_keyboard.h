@@ -17,10 +17,12 @@ class MemoryKeyboard : public Keyboard {
 
   std::optional<Key> poll() override;
   std::optional<Key> wait() override;
+  bool keyWasWaiting() const override { return keyWasWaiting_; }
 
  private:
   std::deque<Key> typedAhead_;
   std::deque<Key> promptKeys_;
+  bool keyWasWaiting_ = false;
 };
 
 }  // namespace zovida

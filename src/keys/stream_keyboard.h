@@ -21,12 +21,17 @@ class StreamKeyboard : public Keyboard {
       : fd_(fd), beforeWaiting_(std::move(beforeWaiting)) {}
 
   std::optional<Key> poll() override { return next(); }
-  std::optional<Key> wait() override { return next(); }
+  std::optional<Key> wait() override {
+    waitedForInput_ = false;
+    return next();
+  }
+  bool keyWasWaiting() const override { return !waitedForInput_; }
 
  private:
   std::optional<Key> next();
   bool nextByte(unsigned char& byte);
   // Returns true once input (or its end) can be read; false when a request to end the run came.
+  // Sets waitedForInput_ when it waited, or cannot tell.
   bool awaitInput();
 
   int fd_;
@@ -34,6 +39,7 @@ class StreamKeyboard : public Keyboard {
   std::array<unsigned char, 4096> buffer_{};
   std::size_t position_ = 0;
   std::size_t end_ = 0;
+  bool waitedForInput_ = false;
 };
 
 }  // namespace zovida

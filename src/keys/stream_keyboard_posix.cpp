@@ -17,6 +17,7 @@ bool StreamKeyboard::awaitInput() {
     if (ready < 0 && errno != EINTR) return true;  // the read tells what is wrong
     if (ready > 0 && waits[0].revents != 0) return true;
     if (waits[1].revents != 0) EndingSignals::drainWake();
+    waitedForInput_ = true;
     if (beforeWaiting_) beforeWaiting_();
   }
 }

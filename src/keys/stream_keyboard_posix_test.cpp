@@ -42,5 +42,27 @@ TEST(StreamKeyboard, KeysThatArriveLateStillCountAsTypedAhead) {
   close(fds[0]);
 }
 
+// A wait tells whether its key was there before it began (files cannot have changed meanwhile)
+// or came while it waited.
+TEST(StreamKeyboard, AWaitTellsWhetherItsKeyWasWaiting) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "ab", 2), 2);
+  StreamKeyboard keyboard(fds[0]);
+  EXPECT_EQ(keyboard.wait(), Key::plain('a'));
+  EXPECT_TRUE(keyboard.keyWasWaiting());
+  EXPECT_EQ(keyboard.wait(), Key::plain('b'));
+  EXPECT_TRUE(keyboard.keyWasWaiting());
+  std::thread writer([&] {
+    usleep(20000);
+    ASSERT_EQ(write(fds[1], "c", 1), 1);
+    close(fds[1]);
+  });
+  EXPECT_EQ(keyboard.wait(), Key::plain('c'));
+  EXPECT_FALSE(keyboard.keyWasWaiting());
+  writer.join();
+  close(fds[0]);
+}
+
 }  // namespace
 }  // namespace zovida

@@ -3,7 +3,10 @@
 
 namespace zovida {
 
-// A read of a pipe cannot be woken here: the wait is the read itself.
-bool StreamKeyboard::awaitInput() { return !endingRequested(); }
+// A read of a pipe cannot be woken here: the wait is the read itself, which may or may not wait.
+bool StreamKeyboard::awaitInput() {
+  waitedForInput_ = true;
+  return !endingRequested();
+}
 
 }  // namespace zovida

@@ -28,6 +28,15 @@ TEST(WindowsLint, EveryFormatIsTheSameAsOnPosixHosts) {
   }
 }
 
+// --help points to the manual pages as the zip holds them.
+TEST(WindowsLint, HelpPointsToTheManualBesideThePrograms) {
+  const ProgramOutcome help = lint(kLintFixtureFolder, {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.output.ends_with(
+      "memory that ran out\n\nSee zedoruru-lint.txt and zedoruru.txt beside the programs.\n"))
+      << help.output;
+}
+
 TEST(WindowsLint, ExitStatuses) {
   TemporaryFolder folder;
   EXPECT_EQ(lint(folder.path(), {}).exitCode, 2);  // no CONFIG.CTL
@@ -63,11 +72,14 @@ TEST(WindowsLint, NamesOutsideAsciiKeepEveryCharacter) {
       {"", {"-C", "BÜRO"}, R"({"file":"BÜRO\\zib.ctl","given_name":"ZIB.CTL",)"},
       {"", {"-C", "Łódź"}, R"({"file":"Łódź\\zib.ctl","given_name":"ZIB.CTL",)"},
       {"", {"-C", "Łódź", "zib.ctl"}, R"({"file":"Łódź\\zib.ctl","given_name":"zib.ctl",)"},
-      {longNames, {"-C", "BÜRO", "ÄRGER.CTL"},
+      {longNames,
+       {"-C", "BÜRO", "ÄRGER.CTL"},
        R"({"file":"BÜRO\\ÄRGER.CTL","given_name":"ÄRGER.CTL",)"},
-      {longNames, {"-C", "Łódź", "ÄRGER.CTL"},
+      {longNames,
+       {"-C", "Łódź", "ÄRGER.CTL"},
        R"({"file":"Łódź\\ÄRGER.CTL","given_name":"ÄRGER.CTL",)"},
-      {longNames, {"BÜRO\\ÄRGER.CTL"},
+      {longNames,
+       {"BÜRO\\ÄRGER.CTL"},
        R"({"file":"BÜRO\\ÄRGER.CTL","given_name":"BÜRO\\ÄRGER.CTL",)"},
   };
   for (const auto& c : cases) {
@@ -86,7 +98,9 @@ TEST(WindowsLint, NamesOutsideAsciiKeepEveryCharacter) {
       << "[autoexec]\r\nmount q \"" << folder.path().string() << "\"\r\n";
   const ProgramOutcome mounted = runProgram(
       folder.path(),
-      ProgramRun{{ZOVIDA_LINT_BINARY, "--format=json", "Q:\\ZIB.CTL"}, "", false,
+      ProgramRun{{ZOVIDA_LINT_BINARY, "--format=json", "Q:\\ZIB.CTL"},
+                 "",
+                 false,
                  {"ZOVIDA_DOSBOX_CONF=" + textOfHostPath(folder.path() / L"Łódź" / L"emu.conf")}});
   EXPECT_EQ(mounted.exitCode, 1);
   EXPECT_NE(mounted.output.find(R"({"file":"zib.ctl","given_name":"Q:\\ZIB.CTL",)"),

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zovida {
 
 // The arguments after the program's name, as the host's text (lint/given_names.h).
 std::vector<std::string> lintArguments(int argc, char** argv);
+
+// The last line of --help: where the manual is.
+extern const std::string_view kLintManualPointer;
 
 // Sets the signals as the lint relies on them: those whose default ends it are unblocked, and
 // passing the file size limit (SIGXFSZ) fails the write, an output failure, instead of killing.

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,10 +15,10 @@
 #include "base/checked_write.h"
 #include "base/environment.h"
 #include "base/run_ended.h"
+#include "base/standard_descriptors.h"
 #include "files/caching_file_system.h"
 #include "files/host_file_system.h"
 #include "files/host_path.h"
-#include "files/standard_descriptors.h"
 #include "lint/colour_choice.h"
 #include "lint/formats.h"
 #include "lint/lint_file.h"
@@ -25,6 +27,7 @@
 #include "lint/lsp_channel.h"
 #include "lint/lsp_loop.h"
 #include "run/dosbox_conf_drives.h"
+#include "run/out_of_memory.h"
 #include "screen/shown_text.h"
 
 namespace {
@@ -86,6 +89,11 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
             const std::string& start) {
   std::setvbuf(stdout, nullptr, _IOFBF, kOutputBuffer);
   const auto format = makeFormat(options, output);
+  const auto finished = [&](int status) {
+    format->finish();
+    zovida::flushOrEnd(stdout);
+    return status;
+  };
   // Relative to the folder of the last -C, as every name of the command line is.
   const zovida::ConfDrives emulatorDrives =
       !options.dosboxConf           ? zovida::readConfDrivesFromEnvironment()
@@ -94,8 +102,12 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
   for (const std::string& problem : emulatorDrives.problems) say(problem, output);
   const zovida::NameView view =
       options.longNames ? zovida::NameView::kLong : zovida::nameViewFromEnvironment();
-  const std::unique_ptr<zovida::FileSystem> disk =
-      zovida::hostFileSystem(emulatorDrives.folders, view);
+  std::unique_ptr<zovida::FileSystem> disk;
+  try {
+    disk = zovida::hostFileSystem(emulatorDrives.folders, view);
+  } catch (const std::bad_alloc&) {  // a drive's folder may be as long as the configuration
+    return finished(failWith(zovida::outOfMemory("").message, output));
+  }
   const std::vector<std::string> files =
       options.files.empty() ? std::vector<std::string>{""} : options.files;
   int status = kNothingFound;
@@ -113,17 +125,11 @@ int lintAll(const zovida::LintOptions& options, const zovida::LintOutput& output
       case zovida::LintStatus::kUnreadable:
         status = failWith(result.message, output);
         break;
-      case zovida::LintStatus::kNoHostConfig: {
-        const int failed = failWith(result.message, output);
-        format->finish();
-        zovida::flushOrEnd(stdout);
-        return failed;
-      }
+      case zovida::LintStatus::kNoHostConfig:
+        return finished(failWith(result.message, output));
     }
   }
-  format->finish();
-  zovida::flushOrEnd(stdout);
-  return status;
+  return finished(status);
 }
 
 // Writes text to standard output; returns the exit status.
@@ -141,7 +147,10 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
   }
   const zovida::LintOptions& options = parsed.options;
   if (options.help || options.version) {
-    return print(options.help ? zovida::kLintUsage : zovida::kLintVersion);
+    if (options.help) {
+      return print(std::string(zovida::kLintUsage) + std::string(zovida::kLintManualPointer));
+    }
+    return print(zovida::kLintVersion);
   }
   if (options.lsp) {
     // Standard output carries the protocol alone; every remark goes to standard error.
@@ -172,7 +181,7 @@ int main(int argc, char** argv) {
       zovida::parseLintOptions(zovida::lintArguments(argc, argv));
   try {
     return lintMain(parsed, output);
-  } catch (const zovida::RunEnded& failed) {  // standard output cannot be written
+  } catch (const zovida::RunEnded& failed) {          // standard output cannot be written
     if (failed.message.empty()) return kCannotCheck;  // its reader has gone: quietly
     return failWith(failed.message, output);
   }

@@ -13,6 +13,8 @@ std::vector<std::string> lintArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+const std::string_view kLintManualPointer = "See zedoruru-lint(1) and zedoruru(1).\n";
+
 void prepareSignals() {
   EndingSignals::unblockEndingSignals();
   std::signal(SIGXFSZ, SIG_IGN);

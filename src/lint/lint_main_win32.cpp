@@ -26,11 +26,12 @@ std::vector<std::string> lintArguments(int, char**) {
   return arguments;
 }
 
+const std::string_view kLintManualPointer =
+    "See zedoruru-lint.txt and zedoruru.txt beside the programs.\n";
+
 void prepareSignals() {}  // no signal ends it or limits a file's size
 
-bool changeFolder(const std::string& folder) {
-  return _wchdir(wideFromUtf8(folder).c_str()) == 0;
-}
+bool changeFolder(const std::string& folder) { return _wchdir(wideFromUtf8(folder).c_str()) == 0; }
 
 namespace {
 

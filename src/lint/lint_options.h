@@ -46,8 +46,7 @@ inline constexpr std::string_view kLintUsage =
     "  2  a usage error, CONFIG.CTL missing or unreadable, a control file that cannot be\n"
     "     read (missing, a folder, a wildcard name), output that cannot be written, or\n"
     "     memory that ran out\n"
-    "\n"
-    "See zedoruru-lint(1) and zedoruru(1).\n";
+    "\n";  // then the host's pointer to the manual (lint/lint_host.h)
 
 inline constexpr std::string_view kLintVersion = "zedoruru-lint (ZOVIDA 0.4)\n";
 

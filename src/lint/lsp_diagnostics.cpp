@@ -40,12 +40,25 @@ nlohmann::json wholeTextRange(const CheckedDocument& document) {
           {"end", position(last, editorColumn(text, text.size(), document.encoding))}};
 }
 
+// The message in UTF-8 as the other formats show it, but for the editor's characters that code
+// page 437 lacks: each stands as U+FFFD, where its marker would show as a blank.
+std::string messageText(std::string_view message) {
+  std::string text;
+  for (std::size_t start = 0;;) {
+    const std::size_t marker = message.find(kNoCodePage437Char, start);
+    text += toUtf8(message.substr(start, marker - start));
+    if (marker == std::string_view::npos) return text;
+    appendUtf8(kReplacementChar, text);
+    start = marker + 1;
+  }
+}
+
 nlohmann::json diagnosticOf(const Problem& problem, const CheckedDocument& document) {
   return {{"range", rangeOf(problem, document)},
           {"severity", problem.severity == Severity::kError ? kLspError : kLspWarning},
           {"source", kDiagnosticSource},
           {"code", problem.kind},
-          {"message", toUtf8(problem.message)}};
+          {"message", messageText(problem.message)}};
 }
 
 nlohmann::json firstLineDiagnostic(int severity, std::string_view kind,

@@ -209,6 +209,23 @@ TEST_F(SampleBoard, ColumnsOfALineWithCodePage437LettersAndATab) {
   }
 }
 
+// A character that the code page lacks matches no name, and the message shows where it was.
+TEST_F(SampleBoard, ACharacterBeyondTheCodePageMatchesNoName) {
+  Client client;
+  client.initialize();
+  open(client,
+       "MSGAREA 1 G \"Gen\xE2\x82\xACral\"\r\nMSGAREA 2 S \"Local Sale\xF0\x9F\x98\x80\"\r\n");
+  const json diagnostics = client.wait(0ms)[0]["diagnostics"];
+  ASSERT_EQ(diagnostics.size(), 2u);
+  EXPECT_EQ(diagnostics[0]["message"],
+            "Message board \"Gen\xEF\xBF\xBDral\" not found in MORVA. Did you mean \"General\"?");
+  EXPECT_EQ(diagnostics[1]["message"],
+            "Message board \"Local Sale\xEF\xBF\xBD\" not found in MORVA. Did you mean \"Local "
+            "Sales\"?");
+  // U+1F600 takes two UTF-16 units: the range ends after both.
+  EXPECT_EQ(diagnostics[1]["range"]["end"]["character"], 25);
+}
+
 TEST_F(SampleBoard, AQuickFixReplacesAMisspeltKeyword) {
   Client client;
   client.initialize();

@@ -141,7 +141,7 @@ void ScreenReporter::finishErrorReport() {
       console.printText(blanks);
     }
     console.moveTo(savedCursor_);
-    if (continued_) continued_();
+    if (continued_ && !console.keyWasWaiting()) continued_();
     return;
   }
   console.printText("S");

@@ -24,7 +24,8 @@ class ScreenReporter : public Reporter {
  public:
   // savedCursor: the place after the reading notice, where Continue puts the cursor back; it is
   // recorded by the run after the reporter is made, so it is held by reference. continued: run
-  // each time Continue is answered, before the check goes on.
+  // each time Continue is answered after a wait (not with a key typed before the prompt), before
+  // the check goes on.
   ScreenReporter(Console& console, const Cursor& savedCursor,
                  std::function<void()> continued = {})
       : console_(console), savedCursor_(savedCursor), continued_(std::move(continued)) {}

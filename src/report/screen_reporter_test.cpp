@@ -193,5 +193,27 @@ TEST(ScreenReporter, LongNotFoundValueWraps) {
   }
 }
 
+// Continue tells the run to look at the files afresh only after a wait: a key typed before the
+// prompt let no time pass in which they could change.
+TEST(ScreenReporter, ContinueAfterAWaitIsTold) {
+  const struct {
+    const char* typedAhead;
+    const char* promptKeys;
+    int told;
+  } cases[] = {{"", "CC", 2}, {"CC", "", 0}, {"C", "C", 1}};
+  for (const auto& c : cases) {
+    Screen screen;
+    MemoryKeyboard keyboard(c.typedAhead, c.promptKeys);
+    SnapshotDisplay display;
+    Console console(screen, keyboard, display);
+    int told = 0;
+    ScreenReporter reporter(console, kSaved, [&] { ++told; });
+    for (int i = 0; i < 2; ++i) {
+      reporter.report(reportOf(ReportKind::kRestrictInsideBlock, 1, "RESTRICT"));
+    }
+    EXPECT_EQ(told, c.told) << "typed ahead \"" << c.typedAhead << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace zovida::harness

@@ -43,6 +43,8 @@ class Console {
   }
   // Shows the screen, then waits for one key; nullopt when no key can ever come.
   std::optional<Key> waitKey();
+  // True iff the key the last waitKey() returned was typed before it began (Keyboard).
+  bool keyWasWaiting() const { return keyboard_.keyWasWaiting(); }
 
   const Screen& screen() const { return screen_; }
   Display& display() { return display_; }

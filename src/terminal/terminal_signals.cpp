@@ -108,6 +108,7 @@ bool take(volatile std::sig_atomic_t& flag) {
 }  // namespace
 
 TerminalSignals::TerminalSignals() {
+  static_assert(kSignals[0] == SIGTSTP);
   for (std::size_t i = 0; i < std::size(kSignals); ++i) {
     sigaction(kSignals[i], nullptr, &previous_[i]);
   }
@@ -116,6 +117,15 @@ TerminalSignals::TerminalSignals() {
   g_inputAlwaysArrived = 0;
   g_suspend = 0;
   g_suspendedLate = 0;
+  // Ours before ncurses starts: it takes SIGTSTP only from the default, and then ignores it
+  // during every update, so that Ctrl+Z during a write the terminal does not take was lost.
+  if (previous_[0].sa_handler != SIG_IGN) {
+    sigset_t none;
+    sigemptyset(&none);
+    const struct sigaction early = actionOf(onSignal, none);
+    sigaction(SIGTSTP, &early, nullptr);
+    installed_[0] = true;
+  }
 }
 
 void TerminalSignals::install(PutBack putBack) {

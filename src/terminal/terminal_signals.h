@@ -2,10 +2,12 @@
 // to suspend; SIGCONT and SIGWINCH ask for a redraw; SIGIO tells that input has arrived on the
 // terminal. The handlers only set flags, and all but SIGIO's wake a wait on the keyboard
 // (EndingSignals::wakeFd). The session acts on the flags between outputs and while waiting.
-// Construct before ncurses is initialised, so that the handlers of before are saved, and
-// install() after it (ncurses puts in handlers of its own, whose input flushing on resume would
-// lose typed-ahead keys), which also unblocks the four signals; the destructor puts back the
-// handlers of before. A SIGTSTP ignored at the start stays ignored, as ncurses leaves it.
+// Construct before ncurses is initialised, so that the handlers of before are saved and SIGTSTP
+// is already ours when ncurses starts (it would put in a handler of its own, and ignore the
+// signal during each screen update), and install() after it (ncurses puts in handlers of its
+// own for the others, and its input flushing on resume would lose typed-ahead keys), which also
+// unblocks the four signals; the destructor puts back the handlers of before. A SIGTSTP ignored
+// at the start stays ignored.
 //
 // A suspend not taken 50 ms after Ctrl+Z (a very long line, a long search, a write to a terminal
 // that is not read) is made by the handler: it puts the terminal back with the function install()

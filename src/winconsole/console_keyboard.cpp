@@ -1,17 +1,59 @@
 #include "winconsole/console_keyboard.h"
 
 #include <array>
+#include <system_error>
 
 #include "base/ending_request.h"
 #include "winconsole/console_keys.h"
 
 namespace zovida {
 
+ConsoleKeyboard::ConsoleKeyboard(ConsoleSession& session)
+    : session_(session),
+      read_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
+      stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  // Without its events or its thread there is no watcher, and every poll looks at the console
+  // instead.
+  if (read_ != nullptr && stop_ != nullptr) {
+    watching_ = true;
+    try {
+      watcher_ = std::thread([this] { watch(); });
+      return;
+    } catch (const std::system_error&) {
+      watching_ = false;
+    }
+  }
+  arrived_ = true;
+}
+
+ConsoleKeyboard::~ConsoleKeyboard() {
+  if (watcher_.joinable()) {
+    SetEvent(stop_);
+    watcher_.join();
+  }
+  if (read_ != nullptr) CloseHandle(read_);
+  if (stop_ != nullptr) CloseHandle(stop_);
+}
+
+void ConsoleKeyboard::watch() {
+  const HANDLE inputOrStop[] = {session_.input(), stop_};
+  const HANDLE readOrStop[] = {read_, stop_};
+  DWORD waited;
+  while ((waited = WaitForMultipleObjects(2, inputOrStop, FALSE, INFINITE)) == WAIT_OBJECT_0) {
+    arrived_.store(true, std::memory_order_release);
+    waited = WaitForMultipleObjects(2, readOrStop, FALSE, INFINITE);
+    if (waited != WAIT_OBJECT_0) break;
+  }
+  if (waited == WAIT_OBJECT_0 + 1) return;  // stopped
+  // A wait that failed: from now on every poll looks at the console.
+  watching_.store(false, std::memory_order_relaxed);
+  arrived_.store(true, std::memory_order_release);
+}
+
 std::optional<Key> ConsoleKeyboard::take() {
   if (keys_.empty()) return std::nullopt;
   const Key key = keys_.front();
   keys_.pop_front();
-  pacer_.makeDue();
   return key;
 }
 
@@ -19,7 +61,7 @@ void ConsoleKeyboard::readWaiting() {
   std::array<INPUT_RECORD, 64> records;
   DWORD waiting = 0;
   // The wait, not the count, is what the console answers truly: under some consoles the count
-  // stays 0 until the input has been waited on, and the keys would never be seen between lines.
+  // stays 0 until the input has been waited on.
   while (WaitForSingleObject(session_.input(), 0) == WAIT_OBJECT_0 &&
          GetNumberOfConsoleInputEvents(session_.input(), &waiting) && waiting > 0) {
     DWORD got = 0;
@@ -39,7 +81,12 @@ void ConsoleKeyboard::readWaiting() {
 }
 
 std::optional<Key> ConsoleKeyboard::poll() {
-  if (keys_.empty() && pacer_.due()) readWaiting();
+  if (keys_.empty() && arrived_.load(std::memory_order_acquire)) {
+    const bool watched = watching_.load(std::memory_order_relaxed);
+    if (watched) arrived_.store(false, std::memory_order_relaxed);
+    readWaiting();
+    if (watched) SetEvent(read_);
+  }
   return take();
 }
 

@@ -10,15 +10,16 @@
 //   --keep    leave the work folder for a look
 #include <stdlib.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "emulator.h"
@@ -35,7 +36,7 @@ constexpr std::uint32_t kSeed = 20270102;
 constexpr int kSkipped = 77;
 constexpr std::size_t kFewestProbes = 500;
 constexpr double kLeastAgreement = 0.99;
-constexpr const char* kControlFile = "PROBES.CTL";  // as the pattern below names it
+constexpr const char* kControlFile = "PROBES.CTL";
 // A host configuration with a format version and no boards: the lint needs one.
 constexpr char kHostConfiguration[] = "\xff\x02\x00\x02\x03\x00";
 
@@ -66,6 +67,34 @@ std::vector<bool> emulatorAnswers(Emulator& emulator, const std::vector<Probe>& 
   }
   return found;
 }
+// The line of a "[PATH/]PROBES.CTL:LINE:COLUMN: error: ... is not found!" line of the lint (it
+// names the file by its path from the current folder), or 0 for any other line. (Parsed by hand:
+// GCC 12 warns inside std::regex when the sanitizers are on.)
+std::size_t notFoundLine(std::string_view line) {
+  const std::string_view file = std::string_view(kControlFile);
+  const std::size_t at = line.find(file);
+  if (at == std::string_view::npos || (at > 0 && line[at - 1] != '/') ||
+      line.substr(at + file.size(), 1) != ":" || !line.ends_with(" is not found!")) {
+    return 0;
+  }
+  line.remove_prefix(at + file.size() + 1);
+  std::size_t number = 0;
+  std::size_t column = 0;
+  const auto [afterLine, lineError] =
+      std::from_chars(line.data(), line.data() + line.size(), number);
+  if (lineError != std::errc() || afterLine == line.data() + line.size() || *afterLine != ':') {
+    return 0;
+  }
+  const char* const columnStart = afterLine + 1;
+  const auto [afterColumn, columnError] =
+      std::from_chars(columnStart, line.data() + line.size(), column);
+  if (columnError != std::errc() || afterColumn == columnStart) return 0;
+  const std::string_view rest(afterColumn,
+                              static_cast<std::size_t>(line.data() + line.size() - afterColumn));
+  constexpr std::string_view kError = ": error: ";
+  constexpr std::string_view kNotFound = " is not found!";
+  return rest.size() >= kError.size() + kNotFound.size() && rest.starts_with(kError) ? number : 0;
+}
 
 // For each probe, whether the lint finds it, given the emulator's configuration.
 std::vector<bool> lintAnswers(const Options& options, const std::string& work,
@@ -84,17 +113,12 @@ std::vector<bool> lintAnswers(const Options& options, const std::string& work,
     throw std::runtime_error("the lint failed (status " + std::to_string(ran.status) + "):\n" +
                              output);
   }
-  // The lint names the file by its path from the current folder.
-  const std::regex notFound("(?:.*/)?PROBES\\.CTL:([0-9]+):[0-9]+: error: .* is not found!");
   std::vector<bool> found(probes.size(), true);
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (!std::regex_match(line, match, notFound)) {
-      throw std::runtime_error("the lint said what no probe asks for: " + line);
-    }
-    const std::size_t number = std::stoul(match[1]);
-    if (number == 0 || number > probes.size()) throw std::runtime_error("no such line: " + line);
+    const std::size_t number = notFoundLine(line);
+    if (number == 0) throw std::runtime_error("the lint said what no probe asks for: " + line);
+    if (number > probes.size()) throw std::runtime_error("no such line: " + line);
     found[number - 1] = false;
   }
   return found;

@@ -1,4 +1,4 @@
-#include "files/standard_descriptors.h"
+#include "base/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

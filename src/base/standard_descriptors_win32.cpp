@@ -1,7 +1,7 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include "files/standard_descriptors.h"
+#include "base/standard_descriptors.h"
 
 namespace zovida {
 

@@ -3,7 +3,7 @@
 
 #include <cerrno>
 
-#include "files/standard_descriptors.h"
+#include "base/standard_descriptors.h"
 
 namespace zovida {
 
