@@ -3,8 +3,8 @@
 # first prompt must be the headless run's first snapshot, row for row; Continue must lead to the
 # next prompt; after Stop the final screen must stay, whole, above the shell's next line; an ESC
 # typed ahead aborts at the next line; Ctrl+C at the prompt ends the run at once; ESC aborts a
-# long run; a larger or smaller window is fitted, and Stop in a smaller one leaves the final
-# screen whole.
+# long run; standard error shows names with their characters; a larger or smaller window is
+# fitted, and Stop in a smaller one leaves the final screen whole.
 #   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
 export LC_ALL=C.UTF-8  # characters, not bytes, for the cut of a row
@@ -136,6 +136,25 @@ if [[ "$aborted" != *"= Reading LONG.CTL... N Abort!" ]]; then
 fi
 rm long.ctl
 
+# A message on standard error after the run names the file with its characters, whatever the
+# console's code page (É is no ASCII, and its UTF-8 would show as two other glyphs).
+printf '; one\n; two\n' >CAFÉ.CTL
+tmux -L "$socket" kill-server 2>/dev/null || true
+socket=zovida-windows-console-$$-$((++runs))
+tmux -L "$socket" -f /dev/null new-session -d -x 120 -y 25 \
+  "ZOVIDA_LONG_NAMES=1 '$wine' '$program' café.ctl; echo \"[exit \$?]\"; sleep 60"
+deadline=$((SECONDS + 60))
+until tmux -L "$socket" capture-pane -p | grep -qx '\[exit 0\]'; do
+  ((SECONDS < deadline)) || { echo "the run of café.ctl did not end" >&2; screen >&2; exit 1; }
+  sleep 0.2
+done
+if ! tmux -L "$socket" capture-pane -p | grep -q '^zedoruru: café\.ctl:1: line end of LF alone'; then
+  echo "standard error does not name café.ctl as typed:" >&2
+  tmux -L "$socket" capture-pane -p >&2
+  exit 1
+fi
+rm CAFÉ.CTL
+
 # A larger window shows the screen at its top left, the rest blank; a smaller one what fits,
 # above a notice on its last row.
 start 100 30
@@ -155,4 +174,4 @@ if tmux -L "$socket" capture-pane -p -S -100 | grep -q 'top left shown'; then
   exit 1
 fi
 echo "the console showed the headless run's first screen, went on, stopped, took ESC typed ahead and Ctrl+C," \
-  "aborted a long run on ESC, and fitted larger and smaller windows, stopping whole in one"
+  "aborted a long run on ESC, named café.ctl on standard error, and fitted larger and smaller windows, stopping whole in one"

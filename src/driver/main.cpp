@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/checked_write.h"
+#include "base/error_line.h"
 #include "base/locale_charset.h"
 #include "base/run_ended.h"
 #include "base/standard_descriptors.h"
@@ -27,13 +28,13 @@ namespace {
 // The message of an ending that the screen cannot show, on standard error.
 void reportOnStandardError(const zovida::RunEnded& ended) {
   if (ended.ending == zovida::Ending::kOutputFailure && !ended.message.empty()) {
-    std::fprintf(stderr, "zedoruru: %s\n", ended.message.c_str());
+    zovida::writeErrorLine("zedoruru", ended.message);
   }
   if (ended.ending == zovida::Ending::kOutOfMemory) {
     // It names the control file as typed: never let it reach a terminal as control codes.
     const zovida::Destination errors{true, zovida::localeIsUtf8()};
-    std::fprintf(stderr, "zedoruru: %s\n",
-                 zovida::shownFileName(zovida::hostTextOf(ended.message), errors).c_str());
+    zovida::writeErrorLine("zedoruru",
+                           zovida::shownFileName(zovida::hostTextOf(ended.message), errors));
   }
 }
 
@@ -88,11 +89,10 @@ int main(int argc, char** argv) {
   const zovida::Destination errors{true, zovida::localeIsUtf8()};
   reportOnStandardError(outcome);
   for (const std::string& problem : emulatorDrives.problems) {
-    std::fprintf(stderr, "zedoruru: %s\n", zovida::shownFileName(problem, errors).c_str());
+    zovida::writeErrorLine("zedoruru", zovida::shownFileName(problem, errors));
   }
   for (const std::string& hint : fileHints) {
-    std::fprintf(stderr, "zedoruru: %s\n",
-                 zovida::shownFileName(zovida::hostTextOf(hint), errors).c_str());
+    zovida::writeErrorLine("zedoruru", zovida::shownFileName(zovida::hostTextOf(hint), errors));
   }
   return exitCode;
 }

@@ -14,6 +14,7 @@
 
 #include "base/checked_write.h"
 #include "base/environment.h"
+#include "base/error_line.h"
 #include "base/run_ended.h"
 #include "base/standard_descriptors.h"
 #include "files/caching_file_system.h"
@@ -44,7 +45,7 @@ void say(const std::string& message, const zovida::LintOutput& output) {
   zovida::flushOrNote(stdout);  // what the document holds so far comes first
   const std::string shown =
       zovida::shownFileName(message, zovida::Destination{true, output.utf8()});
-  std::fprintf(stderr, "zedoruru-lint: %s\n", shown.c_str());
+  zovida::writeErrorLine("zedoruru-lint", shown);
 }
 
 int failWith(const std::string& message, const zovida::LintOutput& output) {
@@ -157,9 +158,7 @@ int lintMain(const zovida::ParsedLintOptions& parsed, const zovida::LintOutput& 
     const auto channel = zovida::standardChannel();
     return zovida::runLanguageServer(
         *channel,
-        [](const std::string& remark) {
-          std::fprintf(stderr, "zedoruru-lint: %s\n", remark.c_str());
-        },
+        [](const std::string& remark) { zovida::writeErrorLine("zedoruru-lint", remark); },
         options.warnings);
   }
   const std::string start = startFolder();

@@ -89,50 +89,65 @@ std::string HostTree::word(std::size_t size, const std::string& alphabet) {
   return text;
 }
 
+// Every draw in a statement of its own: the order in which the operands of "+" are worked out
+// differs between compilers, and the same seed must make the same tree with each.
 std::string HostTree::randomName() {
   const std::size_t shape = below(100);
   const auto extension = [&](std::size_t longest) {
-    return below(4) == 0 ? std::string() : "." + word(1 + below(longest), kPlain);
+    if (below(4) == 0) return std::string();
+    return "." + word(1 + below(longest), kPlain);
   };
-  if (shape < 20) return word(1 + below(8), kPlain) + extension(3);   // an 8.3 name
-  if (shape < 36) return word(9 + below(10), kPlain) + extension(4);  // a long name
-  if (shape < 44) return word(1 + below(8), kPlain) + "." + word(4 + below(3), kPlain);
-  if (shape < 56) {
+  std::string name;
+  if (shape < 20) {  // an 8.3 name
+    name = word(1 + below(8), kPlain);
+    name += extension(3);
+  } else if (shape < 36) {  // a long name
+    name = word(9 + below(10), kPlain);
+    name += extension(4);
+  } else if (shape < 44) {
+    name = word(1 + below(8), kPlain);
+    name += "." + word(4 + below(3), kPlain);
+  } else if (shape < 56) {
     // Words parted by blanks, maybe one before or after them.
-    std::string name = below(6) == 0 ? " " : "";
+    if (below(6) == 0) name = " ";
     const std::size_t words = 2 + below(2);
     for (std::size_t i = 0; i < words; ++i) {
       if (i > 0) name += std::string(1 + below(2), ' ');
       name += word(1 + below(6), kPlain);
     }
-    if (below(2) == 0) name += "." + word(1 + below(2), kPlain) + (below(2) ? " " : "");
+    if (below(2) == 0) {
+      name += "." + word(1 + below(2), kPlain);
+      if (below(2) == 0) name += " ";
+    }
     if (below(6) == 0) name += " ";
-    return name;
-  }
-  if (shape < 68) {
+  } else if (shape < 68) {
     const std::string mixed = kPlain + kPunctuation + kPunctuation;
-    return word(1 + below(11), mixed) + (below(2) ? "." + word(1 + below(3), mixed) : "");
-  }
-  if (shape < 76) {
+    name = word(1 + below(11), mixed);
+    if (below(2) == 0) name += "." + word(1 + below(3), mixed);
+  } else if (shape < 76) {
     // Several dots, doubled now and then.
-    std::string name = word(1 + below(5), kPlain);
+    name = word(1 + below(5), kPlain);
     const std::size_t dots = 2 + below(2);
     for (std::size_t i = 0; i < dots; ++i) {
       name += below(4) == 0 ? ".." : ".";
       name += word(1 + below(4), kPlain);
     }
-    return name;
+  } else if (shape < 86) {
+    name = std::string(1 + below(2), '.');
+    name += word(1 + below(10), kPlain);
+    name += extension(3);
+  } else if (shape < 92) {
+    name = word(1 + below(8), kPlain);
+    const std::size_t at = below(name.size() + 1);
+    name.insert(at, 1, kHighBytes[below(kHighBytes.size())]);
+    name += extension(3);
+  } else {
+    // Names that hold a tilde as the emulator's own short names do.
+    name = word(1 + below(6), kPlain);
+    name += "~" + std::to_string(1 + below(12));
+    name += extension(3);
   }
-  if (shape < 86) {
-    return std::string(1 + below(2), '.') + word(1 + below(10), kPlain) + extension(3);
-  }
-  if (shape < 92) {
-    std::string name = word(1 + below(8), kPlain);
-    name.insert(below(name.size() + 1), 1, kHighBytes[below(kHighBytes.size())]);
-    return name + extension(3);
-  }
-  // Names that hold a tilde as the emulator's own short names do.
-  return word(1 + below(6), kPlain) + "~" + std::to_string(1 + below(12)) + extension(3);
+  return name;
 }
 
 void HostTree::create(const std::string& root) const {

@@ -82,6 +82,7 @@ class ProbeMaker {
     return name;
   }
 
+  // Each draw in a statement of its own, so that every compiler makes the same probes.
   void wildcard(const std::string& path, const std::string& stem, const std::string& extension) {
     const std::string at = path + "\\";
     switch (below(6)) {
@@ -94,24 +95,28 @@ class ProbeMaker {
         add(at + name, "wildcard ? for a character");
         break;
       }
-      case 1:
-        add(at + stem.substr(0, below(stem.size() + 1)) + "*" + filler(below(3)) +
-                (extension.empty() && below(2) == 0 ? "" : "." + extension),
-            "wildcard * in the name");
+      case 1: {
+        std::string name = at + stem.substr(0, below(stem.size() + 1)) + "*";
+        name += filler(below(3));
+        if (!extension.empty() || below(2) == 0) name += "." + extension;
+        add(name, "wildcard * in the name");
         break;
-      case 2:
-        add(at + stem + "." + extension.substr(0, below(extension.size() + 1)) + "*" +
-                filler(below(2)),
-            "wildcard * in the extension");
+      }
+      case 2: {
+        std::string name = at + stem + "." + extension.substr(0, below(extension.size() + 1));
+        name += "*" + filler(below(2));
+        add(name, "wildcard * in the extension");
         break;
+      }
       case 3:
         add(at + stem.substr(0, below(stem.size() + 1)) + "*", "wildcard * without a dot");
         break;
-      case 4:
-        add(at + stem + std::string(1 + below(3), '?') + "." + extension +
-                std::string(below(3), '?'),
-            "wildcard ? past the end of a field");
+      case 4: {
+        std::string name = at + stem + std::string(1 + below(3), '?') + "." + extension;
+        name += std::string(below(3), '?');
+        add(name, "wildcard ? past the end of a field");
         break;
+      }
       default:
         add(at + (below(2) == 0 ? "*." + extension : stem + ".*"), "wildcard *.EXT or NAME.*");
     }
