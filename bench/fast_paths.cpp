@@ -184,17 +184,7 @@ void plainDigits() {
   };
   const auto seconds =
       bench::medianSecondsInTurn({[&] { sumOf(zovida::AreaTable::shortPlainNumber); },
-                                  [&] {
-                                    sumOf([](std::string_view text, std::uint64_t& number) {
-                                      if (text.empty() || text.size() > 9) return false;
-                                      number = 0;
-                                      for (char c : text) {
-                                        if (c < '0' || c > '9') return false;
-                                        number = number * 10 + static_cast<std::uint64_t>(c - '0');
-                                      }
-                                      return true;
-                                    });
-                                  }},
+                                  [&] { sumOf(zovida::harness::plainDigits); }},
                                  kRounds);
   printPair("plain digits", "number", 4096.0 * kPasses, seconds);
 }

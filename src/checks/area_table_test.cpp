@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/checks_test_support.h"
 #include "checks/numeric_value.h"
 
 namespace zovida {
@@ -146,17 +147,6 @@ TEST(AreaTable, AgreesWithAPlainMapOfKeys) {
   EXPECT_EQ(table.distinctValues(), linesOfKey.size());
 }
 
-// The plain rule: one to nine bytes, every one a digit, and their decimal value.
-bool plainDigits(std::string_view text, std::uint64_t& number) {
-  if (text.empty() || text.size() > 9) return false;
-  number = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    number = number * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  return true;
-}
-
 TEST(AreaTable, ShortPlainNumbersFollowTheDigitRule) {
   std::mt19937 random(23);
   // Beside the digits, the bytes next to them and the digits with their high bit set: what a
@@ -170,7 +160,7 @@ TEST(AreaTable, ShortPlainNumbersFollowTheDigitRule) {
     }
     std::uint64_t fast = 0;
     std::uint64_t plain = 0;
-    const bool isPlain = plainDigits(text, plain);
+    const bool isPlain = harness::plainDigits(text, plain);
     ASSERT_EQ(AreaTable::shortPlainNumber(text, fast), isPlain) << text;
     if (isPlain) {
       ASSERT_EQ(fast, plain) << text;

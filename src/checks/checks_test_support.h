@@ -1,6 +1,6 @@
 // Test support for the keyword checks: the one recording reporter, which keeps every Report
 // value and warning it is handed, and a bench that hands lines to a check the way the line loop
-// does, with a host board list and a folder around it.
+// does, with a host board list and a folder around it; and the plain form of a fast path.
 #pragma once
 
 #include <algorithm>
@@ -86,5 +86,17 @@ struct CheckBench {
   RecordingReporter reporter;
   CheckContext context;
 };
+
+// The plain form of AreaTable::shortPlainNumber, which a test and a benchmark hold it to: one
+// to nine bytes, every one a digit, and their decimal value.
+inline bool plainDigits(std::string_view text, std::uint64_t& number) {
+  if (text.empty() || text.size() > 9) return false;
+  number = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    number = number * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return true;
+}
 
 }  // namespace zovida::harness
