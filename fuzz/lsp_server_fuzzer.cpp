@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "hostcfg/hostcfg_test_support.h"
 #include "lint/lsp_framing.h"
 #include "lint/lsp_server.h"
 
@@ -34,17 +35,8 @@ void enterBoardFolder() {
   static const bool entered = [] {
     require(mkdtemp(folder) != nullptr && chdir(folder) == 0, "a folder of its own");
     std::atexit([] { std::filesystem::remove_all(folder); });
-    std::string bytes = {'\xff', 2, 0, 2, 3};
-    for (const std::string name : {"General", "Local Sales", "Caf\x82"}) {
-      std::string data = name;
-      data.resize(16, ' ');
-      bytes += '\x0a';
-      bytes += static_cast<char>(data.size());
-      bytes += '\0';
-      bytes += data;
-    }
-    bytes += '\0';
-    std::ofstream("CONFIG.CTL", std::ios::binary) << bytes;
+    std::ofstream("CONFIG.CTL", std::ios::binary)
+        << zovida::harness::configCtlWithBoards({"General", "Local Sales", "Caf\x82"});
     return true;
   }();
   (void)entered;
