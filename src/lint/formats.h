@@ -7,7 +7,7 @@
 //          a board name nearly right adds suggestion (the host's name) and suggestion_reason;
 //  - tty:  the gcc line, then the line echoed and a caret under the column, as compilers show
 //          them; in colour when asked.
-// The destination decides how glyphs and file names are shown (lint/shown_text.h); JSON on a
+// The destination decides how glyphs and file names are shown (screen/shown_text.h); JSON on a
 // terminal whose locale is not UTF-8 escapes every character beyond ASCII, and JSON never
 // carries a DEL or C1 character unescaped.
 // Output is left to the stream's buffer: nothing is flushed per diagnostic.
