@@ -10,11 +10,6 @@ constexpr std::uint32_t kBlankExtension = 0x202020;
 constexpr std::uint64_t kWholeName = ~std::uint64_t{0};
 constexpr std::uint32_t kWholeExtension = 0xFFFFFF;
 
-unsigned char upperAscii(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - 'a' + 'A') : byte;
-}
-
 // Writes byte into field (of size bytes, the first the highest) at position i.
 template <class Field>
 void put(Field& field, std::size_t size, std::size_t i, Field byte) {
@@ -34,7 +29,7 @@ void fill(std::string_view text, Field& key, Field& mask, std::size_t size) {
     if (text[i] == '?') {
       put<Field>(mask, size, i, 0);
     } else {
-      put<Field>(key, size, i, upperAscii(text[i]));
+      put<Field>(key, size, i, static_cast<unsigned char>(dosUpperCase(text[i])));
     }
   }
 }

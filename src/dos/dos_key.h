@@ -43,6 +43,11 @@ struct DosMatch {
   bool matches(const DosKey& entry) const;
 };
 
+// c as DOS upper-cases a name: a-z become A-Z, every other byte stays.
+inline char dosUpperCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // The match of a name given to DOS (one part of a path, not "." or ".."); nothing when DOS
 // refuses the name.
 std::optional<DosMatch> dosMatchOfGiven(std::string_view part);

@@ -8,11 +8,9 @@
 namespace zovida {
 namespace {
 
-char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string upperAscii(std::string_view text) {
+std::string dosUpperCased(std::string_view text) {
   std::string upper(text);
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return upperAscii(c); });
+  std::transform(upper.begin(), upper.end(), upper.begin(), dosUpperCase);
   return upper;
 }
 
@@ -93,7 +91,7 @@ std::string ShortNames::next(std::string_view hostName) {
   std::string_view kept = hostName;
   if (kept.ends_with('.')) kept.remove_suffix(1);
   if (keepsItsForm(kept)) {
-    std::string name = upperAscii(kept);
+    std::string name = dosUpperCased(kept);
     if (taken_.insert(packed(name)).second) return name;
   }
   std::string name = generated(hostName);
@@ -104,7 +102,7 @@ std::string ShortNames::next(std::string_view hostName) {
 std::string ShortNames::generated(std::string_view hostName) {
   std::string blankless;
   for (const char c : hostName) {
-    if (c != ' ') blankless += upperAscii(c);
+    if (c != ' ') blankless += dosUpperCase(c);
   }
   std::string_view rest = blankless;
   std::string_view stem;
