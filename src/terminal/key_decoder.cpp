@@ -4,8 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "base/code_page_437.h"
 #include "keys/pc_keys.h"
-#include "screen/glyphs.h"
 
 namespace zovida {
 namespace {
@@ -113,13 +113,8 @@ std::optional<std::pair<PcKey, bool>> tildeKey(int number) {
 
 // The key of a code-page-437 character typed as a Unicode code point.
 Key characterKey(char32_t codePoint) {
-  if (codePoint < 0x80) return Key::plain(static_cast<unsigned char>(codePoint));
-  for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    if (glyphCodePoint(static_cast<unsigned char>(byte)) == codePoint) {
-      return Key::plain(static_cast<unsigned char>(byte));
-    }
-  }
-  return kUnknown;
+  unsigned char byte = 0;
+  return codePage437Byte(codePoint, byte) ? Key::plain(byte) : kUnknown;
 }
 
 // A character key with modifiers, as xterm's modifyOtherKeys and the "CSI u" form report it.
