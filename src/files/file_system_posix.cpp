@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "dos/dos_path.h"
 #include "files/file_stream.h"
+#include "files/host_file_system.h"
 #include "files/resource_shortage_posix.h"
 #include "dos/folder_index.h"
 
@@ -139,7 +140,7 @@ PosixFileSystem::PosixFileSystem(const DriveFolders& driveFolders,
 PosixFileSystem PosixFileSystem::fromEnvironment(const DriveFolders& underneath, NameView view) {
   DriveFolders drives = underneath;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const std::string variable = std::string("ZOVIDA_DRIVE_") + letter;
+    const std::string variable = kDriveVariablePrefix + std::string(1, letter);
     if (const char* folder = std::getenv(variable.c_str())) drives[letter] = folder;
   }
   std::error_code error;

@@ -6,12 +6,14 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "base/code_page_437.h"
 #include "base/text.h"
 #include "base/wide_text.h"
 #include "dos/dos_path.h"
 #include "files/file_stream.h"
+#include "files/host_file_system.h"
 #include "dos/folder_index.h"
 
 namespace zovida {
@@ -165,8 +167,10 @@ Win32FileSystem::Win32FileSystem(const DriveFolders& driveFolders,
 
 Win32FileSystem Win32FileSystem::fromEnvironment(const DriveFolders& underneath, NameView view) {
   DriveFolders drives = underneath;
+  const std::string_view prefix = kDriveVariablePrefix;
+  const std::wstring widePrefix(prefix.begin(), prefix.end());
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const std::wstring variable = L"ZOVIDA_DRIVE_" + std::wstring(1, static_cast<wchar_t>(letter));
+    const std::wstring variable = widePrefix + static_cast<wchar_t>(letter);
     if (const wchar_t* folder = _wgetenv(variable.c_str())) drives[letter] = folder;
   }
   const DWORD size = GetCurrentDirectoryW(0, nullptr);

@@ -13,6 +13,10 @@
 
 namespace zovida {
 
+// The variables that set it up: the prefix of the drives' (a letter follows), the names' view.
+inline constexpr char kDriveVariablePrefix[] = "ZOVIDA_DRIVE_";
+inline constexpr char kLongNamesVariable[] = "ZOVIDA_LONG_NAMES";
+
 // underneath: drive folders (keyed by upper-case letters) for the drives no variable sets.
 std::unique_ptr<FileSystem> hostFileSystem(const std::map<char, std::string>& underneath = {},
                                            NameView view = NameView::kDos);

@@ -4,7 +4,7 @@
 namespace zovida {
 
 NameView nameViewFromEnvironment() {
-  const std::optional<std::string> value = environmentVariable("ZOVIDA_LONG_NAMES");
+  const std::optional<std::string> value = environmentVariable(kLongNamesVariable);
   return !value || value->empty() || *value == "0" ? NameView::kDos : NameView::kLong;
 }
 

@@ -4,8 +4,10 @@
 #include <system_error>
 
 #include "base/environment.h"
+#include "files/host_file_system.h"
 #include "lint/lsp_diagnostics.h"
 #include "lint/lsp_uri.h"
+#include "run/dosbox_conf_drives.h"
 
 namespace zovida {
 namespace {
@@ -18,11 +20,6 @@ constexpr int kInvalidParams = -32602;
 constexpr int kServerNotInitialized = -32002;
 
 constexpr int kTextDocumentSyncFull = 1;
-
-// The client's settings and the variables they stand for.
-constexpr const char* kDosboxConfVariable = "ZOVIDA_DOSBOX_CONF";
-constexpr const char* kLongNamesVariable = "ZOVIDA_LONG_NAMES";
-constexpr const char* kDriveVariablePrefix = "ZOVIDA_DRIVE_";
 
 std::string currentFolder() {
   std::error_code error;

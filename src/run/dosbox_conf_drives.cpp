@@ -249,7 +249,7 @@ ConfDrives readConfDrives(const std::string& path) {
 }
 
 ConfDrives readConfDrivesFromEnvironment() {
-  const std::optional<std::string> path = environmentVariable("ZOVIDA_DOSBOX_CONF");
+  const std::optional<std::string> path = environmentVariable(kDosboxConfVariable);
   if (!path || path->empty()) return {};
   return readConfDrives(*path);
 }

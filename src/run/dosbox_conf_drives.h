@@ -35,6 +35,8 @@ ConfDrives parseConfDrives(std::string_view text, std::string_view fileName, std
 // is one problem, whatever failed: the open, a read, or memory for its text.
 ConfDrives readConfDrives(const std::string& path);
 
+inline constexpr char kDosboxConfVariable[] = "ZOVIDA_DOSBOX_CONF";
+
 // readConfDrives() of the file that ZOVIDA_DOSBOX_CONF names; nothing when it is unset or empty.
 ConfDrives readConfDrivesFromEnvironment();
 
