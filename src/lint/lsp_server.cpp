@@ -57,7 +57,7 @@ void LspServer::receive(std::string_view body, Clock::time_point now) {
   nlohmann::json message;
   try {
     message = nlohmann::json::parse(body);
-  } catch (const nlohmann::json::parse_error& error) {
+  } catch (const nlohmann::json::exception& error) {  // not JSON, or a number past a double's range
     log_(std::string("a message that is no JSON: ") + error.what());
     fail(nullptr, kParseError, "the message is no JSON");
     return;

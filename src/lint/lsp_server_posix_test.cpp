@@ -440,6 +440,7 @@ TEST(LspServer, AClientsMistakesGetTheProtocolsAnswers) {
   };
   const Case beforeInitialize[] = {
       {"no JSON", "{\"jsonrpc\":", -32700},
+      {"a number past a double's range", "{\"jsonrpc\":\"2.0\",\"id\":88881E+8888}", -32700},
       {"no object", "[1,2]", -32600},
       {"no method", "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":7}", -32600},
       {"a request before initialize", "{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"shutdown\"}",
