@@ -34,6 +34,15 @@ void fill(std::string_view text, Field& key, Field& mask, std::size_t size) {
   }
 }
 
+// A byte the emulator's DOS refuses anywhere in a name it is given, even past the cut: a blank,
+// a control code (NUL is left alone), DEL, the marks below, and every byte of 128 or more.
+bool refusedInGivenName(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if ((byte > 0 && byte <= ' ') || byte >= 0x7F) return true;
+  constexpr std::string_view kRefused = "\",:;<=>[]|";
+  return kRefused.find(c) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool DosMatch::isPattern() const {
@@ -47,9 +56,7 @@ bool DosMatch::matches(const DosKey& entry) const {
 
 std::optional<DosMatch> dosMatchOfGiven(std::string_view part) {
   while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
-  for (const char c : part) {
-    if (c == ' ' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-  }
+  if (std::any_of(part.begin(), part.end(), refusedInGivenName)) return std::nullopt;
   const std::size_t dot = part.find('.');
   const std::string_view name = part.substr(0, dot);
   const std::string_view extension =

@@ -50,6 +50,32 @@ TEST(DosKey, NamesGivenAreCutAsDosCutsThem) {
       {"A\xe1"
        "B",
        "(refused)"},
+      // The emulator's DOS (find first and open alike) refuses these bytes, past the cut too;
+      // its DIR lists such host names all the same, so only a wildcard reaches them.
+      {"X[1].TXT", "(refused)"},
+      {"A]B.TXT", "(refused)"},
+      {"A,B.TXT", "(refused)"},
+      {"A;B", "(refused)"},
+      {"A=B", "(refused)"},
+      {"A:B.TXT", "(refused)"},
+      {"A<B", "(refused)"},
+      {"A>B", "(refused)"},
+      {"A|B", "(refused)"},
+      {"A\"B", "(refused)"},
+      {"A\x01"
+       "B",
+       "(refused)"},
+      {"A\x1f"
+       "B",
+       "(refused)"},
+      {"A\x7f"
+       "B",
+       "(refused)"},
+      {"ABCDEFGHI;.TXT", "(refused)"},
+      {"LONGNAME.TXT[", "(refused)"},
+      {"A[*.TXT", "(refused)"},
+      {"A!B#$%&'.()@", "A!B#$%&'()@"},
+      {"{Y}^`~-_.+", "{Y}^`~-_+  "},
       // Wildcards: "*" fills the rest of its field; no dot is an empty extension.
       {"WELCOM*", "WELCOM??   "},
       {"W*E.TXT", "W???????TXT"},

@@ -12,6 +12,9 @@ const std::string kPlain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ
 const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // What DOS allows in a name besides letters, digits, "_" and "-".
 const std::string kPunctuation = "!#$%&'()@^`{}~";
+// Bytes DOS lists in a host name but refuses in a name it is given (the others of the kind
+// would break the batch file's lines).
+const std::string kRefusedWhenGiven = "[]";
 // Code-page-437 letters and bytes of UTF-8 names.
 const std::string kHighBytes = "\x81\x84\x8e\x94\x99\x9a\xa4\xe1\xc3\xa9";
 
@@ -121,7 +124,7 @@ std::string HostTree::randomName() {
     }
     if (below(6) == 0) name += " ";
   } else if (shape < 68) {
-    const std::string mixed = kPlain + kPunctuation + kPunctuation;
+    const std::string mixed = kPlain + kPunctuation + kPunctuation + kRefusedWhenGiven;
     name = word(1 + below(11), mixed);
     if (below(2) == 0) name += "." + word(1 + below(3), mixed);
   } else if (shape < 76) {
