@@ -117,8 +117,12 @@ bool FrameReader::dropBytes(std::size_t count) {
   return std::exchange(dropping_, true);
 }
 
+std::string frameHeader(std::size_t length) {
+  return "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+}
+
 std::string framed(std::string_view body) {
-  std::string message = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  std::string message = frameHeader(body.size());
   message.append(body);
   return message;
 }

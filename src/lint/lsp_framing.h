@@ -45,6 +45,8 @@ class FrameReader {
   bool dropBytes(std::size_t count);
 };
 
+// The header of a message whose body is length bytes long.
+std::string frameHeader(std::size_t length);
 // Returns body with its header, ready to be written.
 std::string framed(std::string_view body);
 
