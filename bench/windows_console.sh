@@ -3,14 +3,14 @@
 # numbers, 25% other keywords, 10% comments, 5% blank) read headless (output to a file) and on
 # wine's console in an 80x25 tmux pane, which polls its keyboard after every line and paints
 # about 30 times a second. The time of 4e6 lines is a run of 5e6 less one of 1e6, so that wine's
-# and tmux's start-up are taken off. The four runs are taken in turn, RUNS rounds of them (9
+# and tmux's start-up are taken off. The four runs are taken in turn, RUNS rounds of them (15
 # unless given), so a busy machine slows both front ends alike; prints each front end's best and
 # median and the ratios of both. Needs the Windows build (scripts/windows.sh).
 #   bench/windows_console.sh [RUNS]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZOVIDA_WINDOWS_BUILD_DIR:-$top/build-windows}
-runs=${1:-9}
+runs=${1:-15}
 checker=$build/zedoruru.exe
 [[ -x "$checker" ]] || { echo "no $checker: run scripts/windows.sh first" >&2; exit 1; }
 export WINEPREFIX=$build/wine WINEDEBUG=-all
