@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
 
   std::vector<json> sent;
-  LspServer server([&](const json& message) { sent.push_back(message); },
+  LspServer server([&](const std::string& body) { sent.push_back(json::parse(body)); },
                    [](const std::string&) {});
   LspServer::Clock::time_point now{};
   zovida::FrameReader frames(1 << 16);

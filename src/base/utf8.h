@@ -1,5 +1,7 @@
 // UTF-8 one character at a time, as editors and terminals write it: a character read from
-// text, with the bytes it takes, and a character written.
+// text, with the bytes it takes, or the start of one still arriving, and a character written.
+// Only the shortest form of a character is well formed: no overlong form, no surrogate, nothing
+// past U+10FFFF.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +21,11 @@ struct Utf8Char {
 // well-formed sequence of a character is read as one character of its own, kReplacementChar.
 // REQUIRES: at < text.size().
 Utf8Char utf8CharAt(std::string_view text, std::size_t at);
+
+// Returns true iff the bytes of text from at to its end begin a well-formed character without
+// finishing it, so that more bytes could still make it whole (text read as it arrives).
+// REQUIRES: at < text.size().
+bool utf8CharCutShort(std::string_view text, std::size_t at);
 
 // Appends the UTF-8 bytes of codePoint. REQUIRES: codePoint is a character (no surrogate, at
 // most U+10FFFF).

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_set>
+#include <string>
+
 namespace zovida {
 namespace {
 
@@ -24,6 +27,12 @@ TEST(Utf8, CharsAndTheirSizes) {
       {"\x80", kReplacementChar, 1},              // a continuation byte alone
       {"\xFF", kReplacementChar, 1},              // no lead byte at all
       {"\xE2\x41\x41", kReplacementChar, 1},      // a lead byte without its continuation
+      {"\xC1\xBF", kReplacementChar, 1},          // overlong
+      {"\xE0\x9F\xBF", kReplacementChar, 1},      // overlong
+      {"\xF0\x8F\xBF\xBF", kReplacementChar, 1},  // overlong
+      {"\xED\xBF\xBF", kReplacementChar, 1},      // a surrogate
+      {"\xF5\x80\x80\x80", kReplacementChar, 1},  // no lead byte: beyond U+10FFFF
+      {"\xE2\x96\x91\x80", U'\u2591', 3},         // the byte after the character is not its own
   };
   for (const Case& c : cases) {
     const Utf8Char got = utf8CharAt(c.text, 0);
@@ -48,6 +57,77 @@ TEST(Utf8, WrittenCharsReadBack) {
   std::string e;
   appendUtf8(U'\u00E9', e);
   EXPECT_EQ(e, "\xC3\xA9");
+}
+
+TEST(Utf8, CutShort) {
+  const struct {
+    std::string text;
+    bool cutShort;
+  } cases[] = {
+      {"\xC3", true},
+      {"\xE0", true},
+      {"\xE0\xA0", true},
+      {"\xED\x9F", true},
+      {"\xF0\x9F\x98", true},
+      {"\xF4\x8F\xBF", true},
+      {"A", false},
+      {"\xC3\xA9", false},          // whole
+      {"\xE2\x96\x91", false},      // whole
+      {"\x80", false},              // a continuation byte alone
+      {"\xC0", false},              // only overlong forms begin so
+      {"\xE0\x80", false},          // overlong
+      {"\xF0\x8F", false},          // overlong
+      {"\xED\xA0", false},          // a surrogate
+      {"\xF4\x90", false},          // beyond U+10FFFF
+      {"\xF5", false},              // beyond U+10FFFF
+      {"\xE2\x41", false},          // broken off
+      {"\xF0\x9F\x98\x80", false},  // whole
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8CharCutShort(c.text, 0), c.cutShort) << testing::PrintToString(c.text);
+  }
+  EXPECT_TRUE(utf8CharCutShort("A\xC3", 1));
+}
+
+// What is read as a character is the shortest form of a character, and every start of the form
+// of a character, and nothing else, is taken for one cut short: checked against every character
+// written and every start of up to four bytes whose third and fourth bytes lie at the edges of
+// the continuation bytes.
+TEST(Utf8, AgreesWithEveryCharacterWritten) {
+  std::unordered_set<std::string> starts;
+  for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) continue;
+    std::string bytes;
+    appendUtf8(c, bytes);
+    const Utf8Char read = utf8CharAt(bytes, 0);
+    ASSERT_EQ(read.codePoint, c);
+    ASSERT_EQ(read.size, bytes.size());
+    for (std::size_t size = 1; size < bytes.size(); ++size) starts.insert(bytes.substr(0, size));
+  }
+  const unsigned char edges[] = {0x7F, 0x80, 0xBF, 0xC0};
+  for (int lead = 0x80; lead <= 0xFF; ++lead) {
+    for (int second = 0; second <= 0xFF; ++second) {
+      for (const unsigned char third : edges) {
+        for (const unsigned char fourth : edges) {
+          const std::string text{static_cast<char>(lead), static_cast<char>(second),
+                                 static_cast<char>(third), static_cast<char>(fourth)};
+          const Utf8Char read = utf8CharAt(text, 0);
+          if (read.size > 1) {
+            std::string written;
+            appendUtf8(read.codePoint, written);
+            ASSERT_EQ(written, text.substr(0, read.size)) << testing::PrintToString(text);
+          } else {
+            ASSERT_EQ(read.codePoint, kReplacementChar) << testing::PrintToString(text);
+          }
+          for (std::size_t size = 1; size < 4; ++size) {
+            const std::string start = text.substr(0, size);
+            ASSERT_EQ(utf8CharCutShort(start, 0), starts.contains(start))
+                << testing::PrintToString(start);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kInlineBytes = 7;
 constexpr std::uint64_t kInArena = std::uint64_t{1} << 63;
 constexpr std::size_t kFirstCapacity = 64;
-constexpr std::size_t kDenseSpread = 4;
+constexpr std::size_t kDenseSpread = 8;
 // Plain digits of up to 19 bytes are below 10^19, so a word holds their value.
 constexpr std::size_t kMostPlainDigits = 19;
 
@@ -122,7 +122,7 @@ std::uint64_t AreaTable::storeKey() {
 }
 
 void AreaTable::extendDense(std::uint64_t number) {
-  // Only while at least one in four of the numbers below the new end is held. Checked first on
+  // Only while at least one in eight of the numbers below the new end is held. Checked first on
   // the number itself, so a huge one never doubles the size past 64 bits.
   const std::size_t limit = kDenseSpread * (distinctValues() + 1);
   if (number >= limit) return;

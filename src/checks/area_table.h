@@ -6,11 +6,12 @@
 // Whole numbers below 10^19 are held by their value, however they are written: plain digits (up
 // to 19) are read as the value with no key built, other forms through their key. Those below a
 // bound are held in a dense array of first lines (4 bytes each) in chunks of 4096, allocated when
-// first used and never copied, extended only while at least one in four of its entries is used,
-// so area numbers given in order cost 4 to 16 bytes each and walk the memory in order. The other
-// whole numbers are in an open-addressing hash table keyed by value: a slot takes 12 bytes and at
-// most 13/16 of the slots are used, so it holds 15 to 30 bytes per distinct value, 45 at most
-// while it doubles. Every other value (a fraction, a negative number, one of 10^19 or more) is in
+// first used and never copied, extended only while at least one in eight of its entries is used,
+// so a number held there costs 4 to 32 bytes (no more than in the hash table below while it
+// doubles) and is reached with no hash and no probe; numbers given in order walk the memory in
+// order. The other whole numbers are in an open-addressing hash table keyed by value: a slot
+// takes 12 bytes and at most 13/16 of the slots are used, so it holds 15 to 30 bytes per distinct
+// value, 45 at most while it doubles. Every other value (a fraction, a negative number, one of 10^19 or more) is in
 // a second table of the same form keyed by its key: keys of up to 7 bytes sit in the slot itself,
 // longer ones go to an arena. The rare later twins of a value, and first lines beyond 32 bits,
 // are kept in side maps.

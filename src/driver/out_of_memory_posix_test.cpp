@@ -1,6 +1,7 @@
 // The real checker and lint with their address space limited (ulimit -v in a child shell): a
 // line that does not fit ends the run with one message on standard error and the final screen
-// shown, and a 20 MB line fits in 100,000 KiB. Skipped where even a run of an empty file does not
+// shown, and a 20 MB line fits in 100,000 KiB. The language server goes on past a document
+// whose diagnostics do not fit. Skipped where even a run of an empty file does not
 // start under the limit, as in a sanitizer build, which reserves address space of its own.
 #include <gtest/gtest.h>
 
@@ -37,13 +38,13 @@ class OutOfMemory : public ::testing::Test {
   // program on file, standard input empty, with at most limit KiB of address space; settings
   // are NAME=value words for its environment.
   Limited run(const std::string& program, const std::string& file, std::int64_t limit,
-              const std::string& settings = "") {
+              const std::string& settings = "", const std::string& input = "/dev/null") {
     Limited outcome;
-    outcome.output = commandOutput("cd " + shellQuoted(folder_.path().string()) + " && (ulimit -v " +
-                                       std::to_string(limit) + " && exec env " + settings + " " +
-                                       shellQuoted(program) + " " + file +
-                                       " < /dev/null 2> errors.txt)",
-                                   &outcome.exitCode);
+    outcome.output =
+        commandOutput("cd " + shellQuoted(folder_.path().string()) + " && (ulimit -v " +
+                          std::to_string(limit) + " && exec env " + settings + " " +
+                          shellQuoted(program) + " " + file + " < " + input + " 2> errors.txt)",
+                      &outcome.exitCode);
     outcome.errors = commandOutput("cat " + shellQuoted(folder_.at("errors.txt").string()));
     return outcome;
   }
@@ -94,8 +95,9 @@ TEST_F(OutOfMemory, ATwentyMegabyteLineFits) {
 TEST_F(OutOfMemory, AnEmulatorConfigurationThatDoesNotFitIsSaidNeverAnAbort) {
   folder_.write("emu.conf", "[autoexec]\nmount c " + std::string(7 << 20, 'x'));
   folder_.write("zib.ctl", "SYSOP me\r\n");
-  const std::string unreadable = "emu.conf: cannot be read (not enough memory); no drive is taken "
-                                 "from it\n";
+  const std::string unreadable =
+      "emu.conf: cannot be read (not enough memory); no drive is taken "
+      "from it\n";
   const struct {
     const char* program;
     const char* name;
@@ -123,6 +125,37 @@ TEST_F(OutOfMemory, AnEmulatorConfigurationThatDoesNotFitIsSaidNeverAnAbort) {
     std::printf("%s under 20000 to %lld KiB: %s\n", p.program, static_cast<long long>(kRoomy),
                 said.c_str());
   }
+}
+
+// An editor's text of 250,000 lines, each a problem, whose diagnostics do not fit in 100,000 KiB:
+// the server says so, answers the code action that asked for the check and ends as asked.
+TEST_F(OutOfMemory, TheLanguageServerGoesOnPastADocumentWhoseDiagnosticsDoNotFit) {
+  std::string text;
+  for (int i = 0; i < 250000; ++i) text += "SYSID ABCDEFGHIJ\\r\\n";
+  const std::string uri = "file://" + folder_.at("zib.ctl").string();
+  const std::string document = R"({"textDocument":{"uri":")" + uri + "\"";
+  const std::string bodies[] = {
+      R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}})",
+      R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":)" + document +
+          R"(,"languageId":"zib","version":1,"text":")" + text + "\"}}}",
+      R"({"jsonrpc":"2.0","id":2,"method":"textDocument/codeAction","params":)" + document +
+          R"(},"range":{"start":{"line":0,"character":0},"end":{"line":0,"character":0}},)"
+          R"("context":{"diagnostics":[]}}})",
+      R"({"jsonrpc":"2.0","id":3,"method":"shutdown"})",
+      R"({"jsonrpc":"2.0","method":"exit"})",
+  };
+  std::string input;
+  for (const std::string& body : bodies) {
+    input += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  }
+  folder_.write("lsp.in", input);
+  const Limited outcome = run(ZOVIDA_LINT_BINARY, "--lsp", kRoomy, "", "lsp.in");
+  EXPECT_EQ(outcome.exitCode, 0) << outcome.errors;
+  EXPECT_EQ(outcome.errors, "zedoruru-lint: not enough memory to check " + uri +
+                                "; its diagnostics are left as they were\n");
+  EXPECT_NE(outcome.output.find(R"({"id":2,"jsonrpc":"2.0","result":[]})"), std::string::npos)
+      << outcome.output.substr(0, 1000);
+  EXPECT_NE(outcome.output.find(R"({"id":3,"jsonrpc":"2.0","result":null})"), std::string::npos);
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ struct Diagnostic {
   // "spelling" or "utf-8"); both empty otherwise.
   std::string suggestion;
   std::string_view suggestionReason;
+  // A misspelt keyword: the keyword it most likely meant, from the keyword table; empty
+  // otherwise. The message names it; no format writes it, the language server's quick fix takes it.
+  std::string_view meantKeyword;
 };
 
 inline constexpr std::size_t kNamedEarlierLines = 5;

@@ -286,7 +286,7 @@ TEST(TtyFormat, WideLineNumbersWidenTheGutter) {
 const LintedFile kHostileFile{"bbs/\x9b[2J\xc2\x9b.ctl", "BBS\\\x9b[2J.CTL"};
 const Diagnostic kHostileLine{
     Severity::kError,   3,  6, "path-not-found", "News file \"\xbe[2J\" is not found!",
-    "NEWS \xbe[2J\x1b", {}, 0, {}, {}};
+    "NEWS \xbe[2J\x1b", {}, 0, {}, {}, {}};
 
 constexpr Destination kPipe{false, true};
 constexpr Destination kUtf8Terminal{true, true};

@@ -75,6 +75,7 @@ std::optional<Diagnostic> misspeltKeyword(std::int64_t lineNumber, std::string_v
   diagnostic.message =
       "unknown keyword \"" + std::string(word) + "\"; did you mean " + std::string(*keyword) + "?";
   diagnostic.rawLine = rawLine;
+  diagnostic.meantKeyword = *keyword;
   return diagnostic;
 }
 

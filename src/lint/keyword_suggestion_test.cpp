@@ -49,6 +49,8 @@ std::vector<std::string> keywordWarnings(const std::string& controlFile) {
   for (const Diagnostic& d : format.diagnostics) {
     if (d.kind != kUnknownKeywordKind) continue;
     EXPECT_EQ(d.severity, Severity::kWarning);
+    EXPECT_TRUE(d.message.ends_with("did you mean " + std::string(d.meantKeyword) + "?"))
+        << d.message;
     warnings.push_back(std::to_string(d.line) + ":" + std::to_string(d.column) + ": " + d.message);
   }
   return warnings;

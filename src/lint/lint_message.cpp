@@ -126,9 +126,16 @@ std::string_view kindName(Warning warning) {
 }
 
 Diagnostic diagnosticOf(const Report& report) {
-  return Diagnostic{Severity::kError,          report.lineNumber,        report.column,
-                    kindName(report.kind),     messageOf(report),        report.rawLine,
-                    namedEarlierLines(report), report.earlierLineCount(), {},
+  return Diagnostic{Severity::kError,
+                    report.lineNumber,
+                    report.column,
+                    kindName(report.kind),
+                    messageOf(report),
+                    report.rawLine,
+                    namedEarlierLines(report),
+                    report.earlierLineCount(),
+                    {},
+                    {},
                     {}};
 }
 
@@ -141,6 +148,7 @@ Diagnostic diagnosticOf(Warning warning, std::int64_t line, std::string_view raw
                     rawLine,
                     {},
                     0,
+                    {},
                     {},
                     {}};
 }

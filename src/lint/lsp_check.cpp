@@ -9,7 +9,6 @@
 #include "files/host_file_system.h"
 #include "files/memory_file_system.h"
 #include "lint/file_hint_warnings.h"
-#include "lint/keyword_suggestion.h"
 #include "lint/lint_file.h"
 #include "run/dosbox_conf_drives.h"
 
@@ -40,11 +39,8 @@ class ProblemFormat : public DiagnosticFormat {
     problem.width = word.size();
     problem.kind = diagnostic.kind;
     problem.message = diagnostic.message;
-    if (!diagnostic.suggestion.empty()) {
-      problem.replacement = diagnostic.suggestion;
-    } else if (diagnostic.kind == kUnknownKeywordKind) {
-      if (const auto keyword = keywordCloseTo(upperCase(word))) problem.replacement = *keyword;
-    }
+    problem.replacement = diagnostic.suggestion;
+    if (problem.replacement.empty()) problem.replacement = diagnostic.meantKeyword;
   }
   void finish() override {}
 

@@ -78,20 +78,25 @@ std::string utf8FromCodePage437(std::string_view bytes) {
   return text;
 }
 
-nlohmann::json lspDiagnostics(const CheckedDocument& document) {
-  nlohmann::json diagnostics = nlohmann::json::array();
+std::string jsonText(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void appendLspDiagnostics(const CheckedDocument& document, std::string& json) {
+  bool first = true;
+  const auto append = [&](const nlohmann::json& diagnostic) {
+    if (!first) json += ',';
+    first = false;
+    json += jsonText(diagnostic);
+  };
   if (!document.check.failure.empty()) {
-    diagnostics.push_back(firstLineDiagnostic(kLspError, kNotCheckedKind, document.check.failure));
+    append(firstLineDiagnostic(kLspError, kNotCheckedKind, document.check.failure));
   }
   for (const std::string& problem : document.check.setupProblems) {
-    diagnostics.push_back(firstLineDiagnostic(kLspWarning, kDosboxConfKind, problem));
+    append(firstLineDiagnostic(kLspWarning, kDosboxConfKind, problem));
   }
-  for (const Problem& problem : document.onDisk)
-    diagnostics.push_back(diagnosticOf(problem, document));
-  for (const Problem& problem : document.check.problems) {
-    diagnostics.push_back(diagnosticOf(problem, document));
-  }
-  return diagnostics;
+  for (const Problem& problem : document.onDisk) append(diagnosticOf(problem, document));
+  for (const Problem& problem : document.check.problems) append(diagnosticOf(problem, document));
 }
 
 nlohmann::json lspQuickFixes(const CheckedDocument& document, std::size_t firstLine,

@@ -32,8 +32,13 @@ struct CheckedDocument {
   PositionEncoding encoding;
 };
 
-// The diagnostics of publishDiagnostics: an array.
-nlohmann::json lspDiagnostics(const CheckedDocument& document);
+// Appends the diagnostics of publishDiagnostics to json as the elements of an array, without
+// its brackets: each is made and written on its own, so a text with millions of problems never
+// holds them all as JSON values (whose destruction itself needs memory).
+void appendLspDiagnostics(const CheckedDocument& document, std::string& json);
+
+// The JSON text of value, with any text that is no UTF-8 shown with replacements.
+std::string jsonText(const nlohmann::json& value);
 
 // The code actions for the lines from firstLine to lastLine (0-based, inclusive): an array.
 nlohmann::json lspQuickFixes(const CheckedDocument& document, std::size_t firstLine,

@@ -3,7 +3,8 @@
 // bytes. FrameReader takes the bytes as they arrive, in any pieces, and hands out whole bodies;
 // a header it cannot use (no Content-Length, a length that is no number or is beyond the
 // largest body taken) is dropped with the body it announces, where that is known, so the
-// reader finds the next message.
+// reader finds the next message. Bytes that stand before a header (a body sent without one)
+// are dropped up to the next Content-Length, told once for each stretch of them.
 #pragma once
 
 #include <cstddef>
@@ -38,8 +39,14 @@ class FrameReader {
   std::string buffer_;
   std::size_t start_ = 0;  // where the unread bytes of buffer_ begin
   std::size_t skip_ = 0;   // bytes of a refused body still to be dropped
+  bool dropping_ = false;  // within bytes that stand before a header, already told
+
+  // Drops count bytes that stand before a header; returns whether they were told already.
+  bool dropBytes(std::size_t count);
 };
 
+// The header of a message whose body is length bytes long.
+std::string frameHeader(std::size_t length);
 // Returns body with its header, ready to be written.
 std::string framed(std::string_view body);
 

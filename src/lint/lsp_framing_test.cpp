@@ -49,6 +49,15 @@ TEST(FrameReader, BadHeadersAreDroppedAndTheNextMessageFound) {
        "Content-Length: 11\r\n\r\n12345678901" + framed("{}"),
        {"B", "M:{}"}},
       {"header without its end", std::string(5000, 'x'), {"B"}},
+      // A body sent without its header runs into the next header's first line.
+      {"body without its header",
+       "{\"id\":1}" + framed("{}") + framed("[]"),
+       {"B", "M:{}", "M:[]"}},
+      {"header without its length, then such a body",
+       "X-Foo: bar\r\n\r\n{\"id\":1}" + framed("{}"),
+       {"B", "B", "M:{}"}},
+      {"long body without its header", std::string(5000, 'x') + framed("{}"), {"B", "M:{}"}},
+      {"name inside the stray bytes", "{\"Content-Length\":5}" + framed("{}"), {"B", "M:{}"}},
   };
   for (const Case& c : cases) {
     for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, c.bytes.size()}) {

@@ -1,5 +1,6 @@
 #include "lint/lsp_loop.h"
 
+#include <new>
 #include <vector>
 
 #include "lint/lsp_framing.h"
@@ -16,10 +17,8 @@ int runLanguageServer(LspChannel& channel, const LspServer::Log& log, LintWarnin
                       const LspClock& now) {
   bool writable = true;
   LspServer server(
-      [&](const nlohmann::json& message) {
-        // Texts from the client are valid UTF-8; a path that is not is shown with replacements.
-        if (writable && !channel.write(framed(message.dump(
-                            -1, ' ', false, nlohmann::json::error_handler_t::replace)))) {
+      [&](const std::string& body) {
+        if (writable && !(channel.write(frameHeader(body.size())) && channel.write(body))) {
           log("cannot write to the client: " + channel.problem());
           writable = false;
         }
@@ -48,7 +47,12 @@ int runLanguageServer(LspChannel& channel, const LspServer::Log& log, LintWarnin
       if (!server.exited()) log("the client closed the input without \"exit\"");
       return server.exitStatus();  // the end of the input after "shutdown" is as good as "exit"
     }
-    frames.feed(std::string_view(buffer.data(), *got));
+    try {
+      frames.feed(std::string_view(buffer.data(), *got));
+    } catch (const std::bad_alloc&) {  // its rest stands before the next header, and is dropped
+      log("not enough memory for the message coming in; it is dropped");
+      frames = FrameReader();
+    }
     for (auto frame = frames.next(); frame.kind != FrameReader::Kind::kNothing;
          frame = frames.next()) {
       if (frame.kind == FrameReader::Kind::kBadHeader) {

@@ -1,6 +1,7 @@
 #include "lint/lsp_server.h"
 
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "base/environment.h"
@@ -17,6 +18,7 @@ constexpr int kParseError = -32700;
 constexpr int kInvalidRequest = -32600;
 constexpr int kMethodNotFound = -32601;
 constexpr int kInvalidParams = -32602;
+constexpr int kInternalError = -32603;
 constexpr int kServerNotInitialized = -32002;
 
 constexpr int kTextDocumentSyncFull = 1;
@@ -61,6 +63,10 @@ void LspServer::receive(std::string_view body, Clock::time_point now) {
     log_(std::string("a message that is no JSON: ") + error.what());
     fail(nullptr, kParseError, "the message is no JSON");
     return;
+  } catch (const std::bad_alloc&) {
+    log_("not enough memory for a message of " + std::to_string(body.size()) +
+         " bytes; it is dropped");
+    return;
   }
   if (!message.is_object() || !message.contains("method") || !message["method"].is_string()) {
     // A response to a request of ours (we send none) is no mistake; anything else is.
@@ -81,6 +87,9 @@ void LspServer::receive(std::string_view body, Clock::time_point now) {
   } catch (const nlohmann::json::exception& error) {
     log_(method + ": parameters not understood: " + error.what());
     if (isRequest) fail(message["id"], kInvalidParams, "parameters not understood");
+  } catch (const std::bad_alloc&) {
+    log_(method + ": not enough memory; it is dropped");
+    if (isRequest) fail(message["id"], kInternalError, "not enough memory");
   }
 }
 
@@ -116,9 +125,9 @@ void LspServer::notification(const std::string& method, const nlohmann::json& pa
   } else if (method == "textDocument/didClose") {
     const std::string uri = stringAt(params.at("textDocument"), "uri");
     if (documents_.erase(uri) > 0) {
-      send_({{"jsonrpc", "2.0"},
-             {"method", "textDocument/publishDiagnostics"},
-             {"params", {{"uri", uri}, {"diagnostics", nlohmann::json::array()}}}});
+      sendMessage({{"jsonrpc", "2.0"},
+                   {"method", "textDocument/publishDiagnostics"},
+                   {"params", {{"uri", uri}, {"diagnostics", nlohmann::json::array()}}}});
     }
   }
 }
@@ -229,17 +238,23 @@ void LspServer::checkDue(Clock::time_point now) {
 
 void LspServer::check(const std::string& uri, Document& document) {
   document.due.reset();
-  document.check = checkDocument(document.text, document.path, document.folder, warnings_);
-  publish(uri, document);
+  try {
+    document.check = checkDocument(document.text, document.path, document.folder, warnings_);
+    publish(uri, document);
+  } catch (const std::bad_alloc&) {  // a huge text full of problems; the server goes on
+    document.check = DocumentCheck{};
+    log_("not enough memory to check " + uri + "; its diagnostics are left as they were");
+  }
 }
 
 void LspServer::publish(const std::string& uri, Document& document) {
   const CheckedDocument checked{uri, document.text, document.check, document.onDisk, encoding_};
-  send_(
-      {{"jsonrpc", "2.0"},
-       {"method", "textDocument/publishDiagnostics"},
-       {"params",
-        {{"uri", uri}, {"version", document.version}, {"diagnostics", lspDiagnostics(checked)}}}});
+  // The keys in the order of the other messages, which nlohmann-json sorts.
+  std::string body =
+      R"({"jsonrpc":"2.0","method":"textDocument/publishDiagnostics","params":{"diagnostics":[)";
+  appendLspDiagnostics(checked, body);
+  body += "],\"uri\":" + jsonText(uri) + ",\"version\":" + std::to_string(document.version) + "}}";
+  send_(std::move(body));
 }
 
 nlohmann::json LspServer::codeActions(const nlohmann::json& params) {
@@ -256,12 +271,14 @@ nlohmann::json LspServer::codeActions(const nlohmann::json& params) {
                        range.at("end").at("line").get<std::size_t>());
 }
 
+void LspServer::sendMessage(const nlohmann::json& message) { send_(jsonText(message)); }
+
 void LspServer::respond(const nlohmann::json& id, nlohmann::json result) {
-  send_({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
+  sendMessage({{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}});
 }
 
 void LspServer::fail(const nlohmann::json& id, int code, const std::string& message) {
-  send_({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
+  sendMessage({{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}});
 }
 
 }  // namespace zovida

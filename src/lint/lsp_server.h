@@ -24,7 +24,7 @@ namespace zovida {
 class LspServer {
  public:
   using Clock = std::chrono::steady_clock;
-  using Send = std::function<void(const nlohmann::json&)>;
+  using Send = std::function<void(std::string body)>;  // one message's JSON text
   using Log = std::function<void(const std::string&)>;
 
   static constexpr std::chrono::milliseconds kQuietSpell{150};
@@ -65,6 +65,7 @@ class LspServer {
   void check(const std::string& uri, Document& document);  // and publishes
   void publish(const std::string& uri, Document& document);
 
+  void sendMessage(const nlohmann::json& message);
   void respond(const nlohmann::json& id, nlohmann::json result);
   void fail(const nlohmann::json& id, int code, const std::string& message);
 

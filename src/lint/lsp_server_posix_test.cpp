@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 class Client {
  public:
   explicit Client(LintWarnings warnings = {})
-      : server_([this](const json& message) { sent.push_back(message); },
+      : server_([this](const std::string& body) { sent.push_back(json::parse(body)); },
                 [this](const std::string& remark) { remarks.push_back(remark); }, warnings) {}
 
   // Sends a request; returns the answer to it.

@@ -1,7 +1,7 @@
 // PacedDisplay: shows the screen model through a full-screen session, the terminal's or the
 // console's. changed() is called after every console output, so it does almost nothing: what
-// the session must hear of every change (a flag read for signals), a counter, the clock only
-// every few calls, and a paint at most about 30 times a second. Before a key wait and at the end
+// the session must hear of every change (a flag read for signals), a counter, the clock about
+// once a millisecond (Pacer), and a paint at most about 30 times a second. Before a key wait and at the end
 // the screen is painted as it stands, and so it is before input from elsewhere (keys from a
 // pipe) is waited for.
 #pragma once
@@ -55,11 +55,10 @@ class PacedDisplay : public Display {
   }
 
   static constexpr auto kPaintInterval = std::chrono::milliseconds(33);
-  static constexpr int kChangesPerClockRead = 16;
 
   Session& session_;
   const Screen* latest_ = nullptr;
-  Pacer pacer_{kPaintInterval, kChangesPerClockRead};
+  Pacer pacer_{kPaintInterval};
 };
 
 }  // namespace zovida

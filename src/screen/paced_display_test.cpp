@@ -38,8 +38,8 @@ std::vector<std::string> callsOfARun() {
   return log.calls;
 }
 
-// The first change is painted at once, one right after it waits for the interval (no clock is
-// read for it); a key wait, an input wait and the end show the screen as it stands.
+// The first change is painted at once, one right after it waits for the interval; a key wait,
+// an input wait and the end show the screen as it stands.
 TEST(PacedDisplay, PaintsTheFirstChangeThenAtItsPace) {
   EXPECT_EQ(callsOfARun<PlainSession>(),
             (std::vector<std::string>{"paint", "paint", "paint", "finish"}));

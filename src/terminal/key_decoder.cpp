@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/code_page_437.h"
+#include "base/utf8.h"
 #include "keys/pc_keys.h"
 
 namespace zovida {
@@ -201,33 +202,16 @@ Key sequenceKey(std::string_view s, bool alt) {
   }
 }
 
-// The length of the UTF-8 character that lead begins, or 0 when lead cannot begin one.
-std::size_t utf8Length(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
 // The key of the character at the start of input, which is no ESC.
 std::optional<DecodedKey> characterAt(std::string_view input, bool complete, bool utf8) {
   const auto lead = static_cast<unsigned char>(input[0]);
   if (lead == 0) return DecodedKey{Key::scan(kScanCtrlAt), 1};
   if (lead == kDelete) return DecodedKey{Key::plain(8), 1};
   if (lead < 0x80 || !utf8) return DecodedKey{Key::plain(lead), 1};
-  const std::size_t length = utf8Length(lead);
-  if (length == 0) return DecodedKey{kUnknown, 1};
-  char32_t codePoint = lead & (0x7F >> length);
-  for (std::size_t at = 1; at < length; ++at) {
-    if (at == input.size()) {
-      if (!complete) return std::nullopt;
-      return DecodedKey{kUnknown, at};
-    }
-    const auto next = static_cast<unsigned char>(input[at]);
-    if ((next & 0xC0) != 0x80) return DecodedKey{kUnknown, at};
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  return DecodedKey{characterKey(codePoint), length};
+  if (!complete && utf8CharCutShort(input, 0)) return std::nullopt;
+  const Utf8Char character = utf8CharAt(input, 0);
+  if (character.size == 1) return DecodedKey{kUnknown, 1};
+  return DecodedKey{characterKey(character.codePoint), character.size};
 }
 
 // input begins with ESC and holds more.

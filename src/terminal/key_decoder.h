@@ -1,7 +1,9 @@
 // How the bytes a terminal sends become PC keys, one key per keystroke:
 // - a byte is a plain key (DEL, the Backspace of most terminals, is 8; NUL is Ctrl+@); in a UTF-8
 //   locale a character of several bytes is one key, its code-page-437 byte or, when it has none,
-//   the unknown key;
+//   the unknown key; there a byte that begins no well-formed character (base/utf8.h: an overlong
+//   form, a surrogate, a value past U+10FFFF, a character cut short) is the unknown key alone,
+//   and the bytes after it are keys again;
 // - an escape sequence (CSI or SS3, the xterm modifier parameter included, and the Linux
 //   console's and rxvt's forms) is the extended key of its cursor, editing or function key with
 //   its modifiers (keys/pc_keys.h), or the character key it names (xterm's modifyOtherKeys and

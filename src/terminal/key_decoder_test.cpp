@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "keys/pc_keys.h"
 
@@ -58,6 +60,76 @@ TEST(DecodeKey, Utf8CharacterIsOneKey) {
   // Without a UTF-8 locale each byte is a key of its own.
   expectDecoded({"\xc3\xa9", Key::plain(0xc3), 1}, false);
   expectDecoded({"\x1b\xc3\xa9", kUnknown, 2}, false);
+}
+
+// Every key of input, in order, as the keyboard takes them once no more bytes can come.
+std::vector<DecodedKey> keysOf(std::string_view input) {
+  std::vector<DecodedKey> keys;
+  while (!input.empty()) {
+    const DecodedKey key = *decodeKey(input, true, true);
+    keys.push_back(key);
+    input.remove_prefix(key.length);
+  }
+  return keys;
+}
+
+// A byte that begins no well-formed character is the unknown key alone and the bytes after it
+// are keys again, so an overlong form never passes for the character it spells.
+TEST(DecodeKey, IllFormedUtf8IsAKeyPerByte) {
+  const struct {
+    std::string bytes;
+    std::size_t unknownKeys;  // then one more key
+    Key last = Key::plain('x');
+  } cases[] = {
+      {"\xc0\x81x", 2},                          // overlong Ctrl+A, two bytes
+      {"\xc1\xbfx", 2},                          // overlong DEL
+      {"\xe0\x80\x81x", 3},                      // overlong Ctrl+A, three bytes
+      {"\xe0\x9f\xbfx", 3},                      // overlong U+07FF
+      {"\xf0\x80\x80\x81x", 4},                  // overlong Ctrl+A, four bytes
+      {"\xf0\x8f\xbf\xbfx", 4},                  // overlong U+FFFF
+      {"\xed\xa0\x80x", 3},                      // the first surrogate
+      {"\xed\xbf\xbfx", 3},                      // the last surrogate
+      {"\xf4\x90\x80\x80x", 4},                  // U+110000
+      {"\xf5\x80\x80\x80x", 4},                  // no lead byte
+      {"\xe2\x94x", 2},                          // cut short by a character
+      {"\xf0\x9f\x98x", 3},                      // cut short by a character
+      {"\xe2\x94\x1b[A", 2, pcKey(PcKey::kUp)},  // cut short by an escape sequence
+  };
+  for (const auto& c : cases) {
+    const std::vector<DecodedKey> keys = keysOf(c.bytes);
+    ASSERT_EQ(keys.size(), c.unknownKeys + 1) << testing::PrintToString(c.bytes);
+    for (std::size_t i = 0; i < c.unknownKeys; ++i) {
+      EXPECT_EQ(keys[i].key, kUnknown) << testing::PrintToString(c.bytes) << " key " << i;
+      EXPECT_EQ(keys[i].length, 1u) << testing::PrintToString(c.bytes) << " key " << i;
+    }
+    EXPECT_EQ(keys.back().key, c.last) << testing::PrintToString(c.bytes);
+  }
+}
+
+// The characters at the edges of what is well formed are one key each.
+TEST(DecodeKey, Utf8EdgesAreOneKey) {
+  const Case cases[] = {
+      {"\xc2\x80", kUnknown, 2},          // U+0080, a C1 control
+      {"\xc2\xa0", Key::plain(255), 2},   // the no-break space
+      {"\xe0\xa0\x80", kUnknown, 3},      // U+0800
+      {"\xed\x9f\xbf", kUnknown, 3},      // U+D7FF, before the surrogates
+      {"\xee\x80\x80", kUnknown, 3},      // U+E000, after them
+      {"\xf0\x90\x80\x80", kUnknown, 4},  // U+10000
+      {"\xf4\x8f\xbf\xbf", kUnknown, 4},  // U+10FFFF
+      {"\x1b\xe0\x80\x81", kUnknown, 2},  // Alt with an overlong form: the lead byte only
+  };
+  for (const Case& c : cases) expectDecoded(c);
+}
+
+// A start that no more bytes could make well formed waits for none: it is a key at once.
+TEST(DecodeKey, IllFormedUtf8WaitsForNothing) {
+  for (const char* broken :
+       {"\xe0\x80", "\xe0\x9f", "\xed\xa0", "\xf0\x8f", "\xf4\x90", "\xc0", "\xf5", "\x80"}) {
+    const auto decoded = decodeKey(broken, false, true);
+    ASSERT_TRUE(decoded.has_value()) << testing::PrintToString(broken);
+    EXPECT_EQ(decoded->key, kUnknown) << testing::PrintToString(broken);
+    EXPECT_EQ(decoded->length, 1u) << testing::PrintToString(broken);
+  }
 }
 
 TEST(DecodeKey, EscapeSequencesOfXtermAndTmux) {
@@ -214,8 +286,9 @@ TEST(DecodeKey, UnknownSequencesAreOneKey) {
 }
 
 TEST(DecodeKey, WaitsForTheRestOfAKeyUntilComplete) {
-  for (const char* start : {"\x1b", "\x1b[", "\x1b[1;5", "\x1bO", "\x1b\x1b", "\x1b\x1b[", "\xc3",
-                            "\x1b\xc3", "\x1b[["}) {
+  for (const char* start :
+       {"\x1b", "\x1b[", "\x1b[1;5", "\x1bO", "\x1b\x1b", "\x1b\x1b[", "\xc3", "\x1b\xc3", "\x1b[[",
+        "\xe2\x94", "\xe0\xa0", "\xed\x9f", "\xf0\x9f\x98", "\xf4\x8f", "\x1b\xf0\x9f"}) {
     EXPECT_EQ(decodeKey(start, false, true), std::nullopt) << testing::PrintToString(start);
     EXPECT_TRUE(decodeKey(start, true, true).has_value()) << testing::PrintToString(start);
   }

@@ -3,10 +3,8 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <exception>
 
-#include "keys/stream_keyboard.h"
-#include "screen/paced_display.h"
+#include "screen/session_front_end.h"
 #include "terminal/terminal_keyboard.h"
 #include "terminal/terminal_session.h"
 
@@ -15,28 +13,8 @@ namespace zovida {
 std::optional<int> runOnTerminal(const FrontEndRun& run) {
   // Only the character type: the number formatting of the run must not follow the locale.
   std::setlocale(LC_CTYPE, "");
-  std::exception_ptr failure;
-  int exitCode = 0;
-  try {
-    TerminalSession session;
-    PacedDisplay display(session);
-    try {
-      if (::isatty(STDIN_FILENO) != 0) {
-        TerminalKeyboard keyboard(session);
-        exitCode = run(keyboard, display);
-      } else {
-        // Keys from a pipe may be long in coming: the screen is shown meanwhile.
-        StreamKeyboard typedKeys(STDIN_FILENO, [&display] { display.beforeInputWait(); });
-        exitCode = run(typedKeys, display);
-      }
-    } catch (...) {
-      failure = std::current_exception();  // thrown on once the session has restored the terminal
-    }
-  } catch (const TerminalUnavailable&) {
-    return std::nullopt;
-  }
-  if (failure) std::rethrow_exception(failure);
-  return exitCode;
+  return runInSession<TerminalSession, TerminalKeyboard, TerminalUnavailable>(
+      run, STDIN_FILENO, [](const TerminalSession&) { return ::isatty(STDIN_FILENO) != 0; });
 }
 
 }  // namespace zovida

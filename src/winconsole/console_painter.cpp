@@ -24,14 +24,18 @@ void ConsolePainter::paint(const Screen& screen) {
   for (int row = 1; row <= rows; ++row) {
     if (everythingStale_ || screen.row(row) != before.row(row)) drawRow(row, columns);
   }
+  const Cursor cursor = screen.cursor();
+  const Cursor shown = cursor.row <= rows && cursor.column <= columns ? cursor : kHidden;
+  if (everythingStale_ || shown != cursorShown_) {
+    if (shown == kHidden) {
+      window_.hideCursor();
+    } else {
+      window_.showCursor(cursor.row - 1, cursor.column - 1);
+    }
+    cursorShown_ = shown;
+  }
   everythingStale_ = false;
   paintedSize_ = size;
-  const Cursor cursor = screen.cursor();
-  if (cursor.row <= rows && cursor.column <= columns) {
-    window_.showCursor(cursor.row - 1, cursor.column - 1);
-  } else {
-    window_.hideCursor();
-  }
 }
 
 void ConsolePainter::repaintAll() {

@@ -2,7 +2,8 @@
 // console's cursor where the model's cursor is, as the terminal painter does on POSIX hosts: a
 // window larger than 80x25 shows the screen at its top left, the rest blank; a smaller one shows
 // what fits above a one-line notice. Only rows that changed since the last paint are written
-// again, unless the window's size changed, which redraws everything.
+// again, and the cursor only set when it moved, unless the window's size changed, which redraws
+// everything.
 #pragma once
 
 #include "screen/screen.h"
@@ -26,9 +27,13 @@ class ConsolePainter {
   void drawRow(int row, int columns);
   void drawNotice(ConsoleSize size);
 
+  // cursorShown_ when the window's cursor is hidden (the model's rows and columns are 1-based).
+  static constexpr Cursor kHidden{0, 0};
+
   ConsoleWindow& window_;
   Screen painted_;
   ConsoleSize paintedSize_;
+  Cursor cursorShown_ = kHidden;  // where the last paint put the window's cursor
   bool everythingStale_ = true;
 };
 

@@ -43,19 +43,28 @@ TEST(ConsolePainter, AnEightyByTwentyFiveWindowShowsTheWholeScreen) {
   EXPECT_EQ(window.cursor(), "25,21");
 }
 
-TEST(ConsolePainter, OnlyChangedRowsAreWrittenAgain) {
+TEST(ConsolePainter, OnlyChangedRowsAndAMovedCursorAreWrittenAgain) {
   FakeConsoleWindow window({80, 25});
   ConsolePainter painter(window);
   Screen screen = sampleScreen();
   painter.paint(screen);
   window.rowWrites = 0;
+  window.cursorSets = 0;
   painter.paint(screen);
   EXPECT_EQ(window.rowWrites, 0);
+  EXPECT_EQ(window.cursorSets, 0);
   screen.printText("S");
   painter.paint(screen);
   EXPECT_EQ(window.rowWrites, 1);
+  EXPECT_EQ(window.cursorSets, 1);
   EXPECT_EQ(window.shown()[24], u"<C>ontinue, <S>top? S");
   EXPECT_EQ(window.cursor(), "25,22");
+  screen.moveTo({24, 1});
+  screen.printText("x");
+  screen.moveTo({25, 22});
+  painter.paint(screen);  // a row changed, the cursor stayed
+  EXPECT_EQ(window.rowWrites, 2);
+  EXPECT_EQ(window.cursorSets, 1);
 }
 
 TEST(ConsolePainter, ALargerWindowShowsTheScreenAtItsTopLeftTheRestBlank) {

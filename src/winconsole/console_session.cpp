@@ -90,15 +90,10 @@ void ConsoleSession::finish(const Screen& screen) {
   painter_.paint(screen);
 }
 
-SMALL_RECT ConsoleSession::Buffer::window() const {
+ConsoleSize ConsoleSession::Buffer::size() {
   CONSOLE_SCREEN_BUFFER_INFO info;
-  if (!GetConsoleScreenBufferInfo(handle_, &info)) return SMALL_RECT{0, 0, -1, -1};
-  return info.srWindow;
-}
-
-ConsoleSize ConsoleSession::Buffer::size() const {
-  const SMALL_RECT shown = window();
-  return ConsoleSize{shown.Right - shown.Left + 1, shown.Bottom - shown.Top + 1};
+  window_ = GetConsoleScreenBufferInfo(handle_, &info) ? info.srWindow : SMALL_RECT{0, 0, -1, -1};
+  return ConsoleSize{window_.Right - window_.Left + 1, window_.Bottom - window_.Top + 1};
 }
 
 void ConsoleSession::Buffer::writeRow(int row, std::u16string_view cells) {
@@ -108,17 +103,16 @@ void ConsoleSession::Buffer::writeRow(int row, std::u16string_view cells) {
     line[i].Char.UnicodeChar = static_cast<WCHAR>(cells[i]);
     line[i].Attributes = attributes_;
   }
-  const SMALL_RECT shown = window();
-  SMALL_RECT target{shown.Left, shortOf(shown.Top + row),
-                    shortOf(shown.Left + static_cast<int>(cells.size()) - 1),
-                    shortOf(shown.Top + row)};
+  SMALL_RECT target{window_.Left, shortOf(window_.Top + row),
+                    shortOf(window_.Left + static_cast<int>(cells.size()) - 1),
+                    shortOf(window_.Top + row)};
   WriteConsoleOutputW(handle_, line.data(), COORD{shortOf(static_cast<int>(cells.size())), 1},
                       COORD{0, 0}, &target);
 }
 
 void ConsoleSession::Buffer::showCursor(int row, int column) {
-  const SMALL_RECT shown = window();
-  SetConsoleCursorPosition(handle_, COORD{shortOf(shown.Left + column), shortOf(shown.Top + row)});
+  SetConsoleCursorPosition(handle_,
+                           COORD{shortOf(window_.Left + column), shortOf(window_.Top + row)});
   CONSOLE_CURSOR_INFO cursor{25, TRUE};
   SetConsoleCursorInfo(handle_, &cursor);
 }

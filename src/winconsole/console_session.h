@@ -46,16 +46,16 @@ class ConsoleSession {
   class Buffer : public ConsoleWindow {
    public:
     Buffer(HANDLE handle, WORD attributes) : handle_(handle), attributes_(attributes) {}
-    ConsoleSize size() const override;
+    ConsoleSize size() override;
     void writeRow(int row, std::u16string_view cells) override;
     void showCursor(int row, int column) override;
     void hideCursor() override;
     HANDLE handle() const { return handle_; }
 
    private:
-    SMALL_RECT window() const;
     HANDLE handle_;
     WORD attributes_;
+    SMALL_RECT window_{0, 0, -1, -1};  // where size() last found the window in the buffer
   };
   // Puts back what the constructor changed and prints the final text; the first member, so it
   // runs last, once everything else is gone, whatever ended the run (a constructor that throws

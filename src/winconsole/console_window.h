@@ -14,10 +14,13 @@ struct ConsoleSize {
   bool operator==(const ConsoleSize&) const = default;
 };
 
+// Rows and the cursor are placed in the window where size() last found it, so that a paint asks
+// the console where its window is only once (under wine each question is a round trip to the
+// console's process, costlier than a row written).
 class ConsoleWindow {
  public:
   virtual ~ConsoleWindow() = default;
-  virtual ConsoleSize size() const = 0;
+  virtual ConsoleSize size() = 0;
   // REQUIRES: 0 <= row < size().rows, cells.size() <= size().columns.
   virtual void writeRow(int row, std::u16string_view cells) = 0;
   virtual void showCursor(int row, int column) = 0;

@@ -1,4 +1,5 @@
-// Test support: a console window in memory, its rows as UTF-16 cells, counting row writes.
+// Test support: a console window in memory, its rows as UTF-16 cells, counting row writes and
+// cursor settings.
 #pragma once
 
 #include <string>
@@ -19,17 +20,21 @@ class FakeConsoleWindow : public ConsoleWindow {
                  std::u16string(static_cast<std::size_t>(size.columns), u'#'));
     cursorShown_ = false;
   }
-  ConsoleSize size() const override { return size_; }
+  ConsoleSize size() override { return size_; }
   void writeRow(int row, std::u16string_view cells) override {
     ++rowWrites;
     rows_.at(static_cast<std::size_t>(row)).replace(0, cells.size(), cells);
   }
   void showCursor(int row, int column) override {
+    ++cursorSets;
     cursorShown_ = true;
     cursorRow_ = row;
     cursorColumn_ = column;
   }
-  void hideCursor() override { cursorShown_ = false; }
+  void hideCursor() override {
+    ++cursorSets;
+    cursorShown_ = false;
+  }
 
   // Every row, trailing blanks removed.
   std::vector<std::u16string> shown() const {
@@ -44,6 +49,7 @@ class FakeConsoleWindow : public ConsoleWindow {
   }
 
   int rowWrites = 0;
+  int cursorSets = 0;
 
  private:
   ConsoleSize size_;
