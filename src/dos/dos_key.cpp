@@ -34,8 +34,9 @@ void fill(std::string_view text, Field& key, Field& mask, std::size_t size) {
   }
 }
 
-// A byte the emulator's DOS refuses anywhere in a name it is given, even past the cut: a blank,
-// a control code (NUL is left alone), DEL, the marks below, and every byte of 128 or more.
+// A byte that makes a name given match nothing wherever it stands: a blank, and what the
+// emulator's DOS refuses even past the cut: a control code (NUL is left alone), DEL, the marks
+// below and every byte of 128 or more.
 bool refusedInGivenName(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if ((byte > 0 && byte <= ' ') || byte >= 0x7F) return true;
