@@ -18,28 +18,34 @@ void put(Field& field, std::size_t size, std::size_t i, Field byte) {
 }
 
 // Copies text into the field of the key and of the mask (blanks and all ones already), "*"
-// making the rest of the field a wildcard and "?" one byte of it.
+// making the rest of the field a wildcard and "?" one byte of it. Blanks are skipped: the
+// emulator's DOS drops them before it cuts ("A B.TXT" and "C.TX T" open "AB.TXT" and "C.TXT",
+// "ABCDEFG H.TXT" opens "ABCDEFGH.TXT").
 template <class Field>
 void fill(std::string_view text, Field& key, Field& mask, std::size_t size) {
-  for (std::size_t i = 0; i < text.size() && i < size; ++i) {
-    if (text[i] == '*') {
-      for (std::size_t rest = i; rest < size; ++rest) put<Field>(mask, size, rest, 0);
+  std::size_t i = 0;
+  for (const char c : text) {
+    if (i == size) return;
+    if (c == ' ') continue;
+    if (c == '*') {
+      for (; i < size; ++i) put<Field>(mask, size, i, 0);
       return;
     }
-    if (text[i] == '?') {
+    if (c == '?') {
       put<Field>(mask, size, i, 0);
     } else {
-      put<Field>(key, size, i, static_cast<unsigned char>(dosUpperCase(text[i])));
+      put<Field>(key, size, i, static_cast<unsigned char>(dosUpperCase(c)));
     }
+    ++i;
   }
 }
 
-// A byte that makes a name given match nothing wherever it stands: a blank, and what the
-// emulator's DOS refuses even past the cut: a control code (NUL is left alone), DEL, the marks
-// below and every byte of 128 or more.
+// A byte that makes a name given match nothing wherever it stands, as the emulator's DOS
+// refuses it even past the cut: a control code (NUL is left alone), DEL, the marks below and
+// every byte of 128 or more.
 bool refusedInGivenName(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  if ((byte > 0 && byte <= ' ') || byte >= 0x7F) return true;
+  if ((byte > 0 && byte < ' ') || byte >= 0x7F) return true;
   constexpr std::string_view kRefused = "\",:;<=>[]|";
   return kRefused.find(c) != std::string_view::npos;
 }
@@ -56,7 +62,6 @@ bool DosMatch::matches(const DosKey& entry) const {
 }
 
 std::optional<DosMatch> dosMatchOfGiven(std::string_view part) {
-  while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
   if (std::any_of(part.begin(), part.end(), refusedInGivenName)) return std::nullopt;
   const std::size_t dot = part.find('.');
   const std::string_view name = part.substr(0, dot);

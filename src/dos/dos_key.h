@@ -6,11 +6,11 @@
 // there, the padding blank included, so "W*E.TXT" is "W*.TXT", "?????.TXT" matches "A+B.TXT",
 // and "*" without a dot matches only names without an extension.
 //
-// How a given name is cut: trailing blanks are dropped; the name field is what comes before
-// the first dot, cut to eight bytes, the extension what follows it, cut to three ("SHORT."
-// has none). A name with a blank inside matches nothing, nor does one that the emulator's DOS
-// refuses even past the cut: a second dot, a control code, one of " , : ; < = > [ ] | or a byte
-// of 127 or more. Letters a-z are upper-cased; no other byte is. An entry's DOS name of
+// How a given name is cut: every blank is dropped, inside it as well as after it ("A B.TXT" is
+// "AB.TXT"); the name field is what comes before the first dot, cut to eight bytes, the
+// extension what follows it, cut to three ("SHORT." has none). A name matches nothing that the
+// emulator's DOS refuses even past the cut: a second dot, a control code, one of
+// " , : ; < = > [ ] | or a byte of 127 or more. Letters a-z are upper-cased; no other byte is. An entry's DOS name of
 // several dots (the emulator keeps "v1.2.3" as "V1.2.3") is parted at its last dot, so only a
 // wildcard finds it: "*.3" and "V1?2.3" do, "V1.*" does not.
 #pragma once

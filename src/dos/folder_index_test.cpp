@@ -216,7 +216,8 @@ TEST_F(DosViewTest, FindsEntriesByTheirDosNamesOnly) {
       {"SHORT..", "(none)"},
       {"SHORT.X.", "(none)"},
       {"LONGNAME.TXT.", "(none)"},
-      {"SH ORT", "(none)"},
+      {"SH ORT", "SHORT -> SHORT"},
+      {"two words.txt", "(none)"},
       {"WELCOME_MESSAGE", "(none)"},
       {"WELCOM~1", "(none)"},
       // Wildcards by field on the DOS names.

@@ -46,11 +46,20 @@ struct Options {
   bool keep = false;
 };
 
-// The probe as a batch line takes it: in double quotes when it holds a blank, "%" doubled.
+// The probe as a batch line takes it: "%" doubled.
 std::string inBatch(const std::string& probe) {
   std::string text;
   for (const char c : probe) text += c == '%' ? std::string("%%") : std::string(1, c);
-  return probe.find(' ') == std::string::npos ? text : "\"" + text + "\"";
+  return text;
+}
+
+// Drops the probes that hold a blank and returns how many: the emulator's IF EXIST ends the
+// name at its first blank, quotes or not, while its DOS itself drops the blanks of a name it is
+// given, so IF EXIST cannot ask the question the door asks.
+std::size_t dropProbesWithBlanks(std::vector<Probe>& probes) {
+  return std::erase_if(probes, [](const Probe& probe) {
+    return probe.name.find(' ') != std::string::npos;
+  });
 }
 
 // For each probe, whether the emulator's IF EXIST finds it.
@@ -172,10 +181,12 @@ int run(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   std::vector<bool> emulatorFound;
   std::vector<Probe> probes;
+  std::size_t withBlanks = 0;
   try {
     const std::vector<ListedFolder> folders = listTree(tree, emulator);
     std::mt19937 random(options.seed + 1);
     probes = buildProbes(folders, random);
+    withBlanks = dropProbesWithBlanks(probes);
     emulatorFound = emulatorAnswers(emulator, probes);
   } catch (const EmulatorUnavailable& unavailable) {
     std::cout << "SKIPPED: the emulator differential needs dosbox: " << unavailable.what() << "\n";
@@ -200,7 +211,8 @@ int run(const Options& options) {
   std::cout << "probes " << probes.size() << ", agreed " << agreed << " ("
             << percent(agreed, probes.size())
             << "); made only of letters, digits, _ and -: " << plain << ", agreed " << plainAgreed
-            << " (" << percent(plainAgreed, plain) << ")\n"
+            << " (" << percent(plainAgreed, plain) << "); left out, holding a blank: "
+            << withBlanks << "\n"
             << "the emulator finds " << found << " of them\n"
             << "emulator: " << emulator.runs() << " runs, " << emulator.seconds()
             << " s; the whole comparison " << seconds << " s\n";
