@@ -4,12 +4,7 @@
 # either way the control file is found and checked.
 #   windows_cmd_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
-program=$1 board=$2 wine=$3
-export WINEPREFIX=$4 WINEDEBUG=-all
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$board" "$work/bbs"
-cd "$work/bbs"
+source "$(dirname "$0")/wine_test_support.sh"
 printf 's' >keys.txt  # Stop at the first prompt
 status=0
 # Each command line, run by cmd from a batch file (so that no shell quoting stands between);

@@ -8,13 +8,9 @@
 #   windows_console_test.sh ZEDORURU_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
 export LC_ALL=C.UTF-8  # characters, not bytes, for the cut of a row
-program=$1 board=$2 wine=$3
-export WINEPREFIX=$4 WINEDEBUG=-all
-work=$(mktemp -d)
+source "$(dirname "$0")/wine_test_support.sh"
 socket=zovida-windows-console-$$
 trap 'tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
-cp -r "$board" "$work/bbs"
-cd "$work/bbs"
 
 # The headless run's first snapshot: the first prompt.
 snapshots=$("$wine" "$program" </dev/null | cat; echo x)

@@ -4,12 +4,7 @@
 # sends nothing more, and the server must end as asked.
 #   windows_lsp_test.sh ZEDORURU_LINT_EXE SAMPLE_BOARD_FOLDER WINE64 WINEPREFIX
 set -euo pipefail
-program=$1 board=$2 wine=$3
-export WINEPREFIX=$4 WINEDEBUG=-all
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp -r "$board" "$work/bbs"
-cd "$work/bbs"
+source "$(dirname "$0")/wine_test_support.sh"
 
 message() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }
 uri='file:///Z:'${work//\\//}/bbs/zib.ctl
