@@ -10,6 +10,7 @@
 //   --keep    leave the work folder for a look
 #include <stdlib.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -24,6 +25,7 @@
 
 #include "emulator.h"
 #include "files.h"
+#include "find_first_program.h"
 #include "host_tree.h"
 #include "listing.h"
 #include "probes.h"
@@ -53,29 +55,46 @@ std::string inBatch(const std::string& probe) {
   return text;
 }
 
-// Drops the probes that hold a blank and returns how many: the emulator's IF EXIST ends the
-// name at its first blank, quotes or not, while its DOS itself drops the blanks of a name it is
-// given, so IF EXIST cannot ask the question the door asks.
-std::size_t dropProbesWithBlanks(std::vector<Probe>& probes) {
-  return std::erase_if(probes, [](const Probe& probe) {
-    return probe.name.find(' ') != std::string::npos;
-  });
-}
+bool holdsBlank(const Probe& probe) { return probe.name.find(' ') != std::string::npos; }
 
-// For each probe, whether the emulator's IF EXIST finds it.
-std::vector<bool> emulatorAnswers(Emulator& emulator, const std::vector<Probe>& probes) {
-  std::vector<std::string> commands;
+// For each probe, whether the emulator finds it: IF EXIST answers for most, but it ends a name
+// at its first blank, so the probes that hold one are given to DOS by a program of its own, on
+// drive D: (the folder driveD).
+std::vector<bool> emulatorAnswers(Emulator& emulator, const std::string& driveD,
+                                  const std::vector<Probe>& probes) {
+  std::vector<std::size_t> withBlanks;
+  std::string names;
   for (std::size_t i = 0; i < probes.size(); ++i) {
+    if (!holdsBlank(probes[i])) continue;
+    withBlanks.push_back(i);
+    names += probes[i].name + "\r\n";
+  }
+  if (names.size() > kFindFirstMostBytes) throw std::runtime_error("too many probes with blanks");
+  writeFile(driveD + "/" + kFindFirstNames, names);
+  writeFile(driveD + "/FIND.COM", findFirstProgram());
+
+  std::vector<std::string> commands{"D:\\FIND.COM"};
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    if (holdsBlank(probes[i])) continue;
     commands.push_back("if exist " + inBatch(probes[i].name) + " echo Y" + std::to_string(i));
   }
   std::vector<bool> found(probes.size(), false);
-  for (const std::string& line : emulator.run(commands)) {
+  const std::vector<std::string> lines = emulator.run(commands);
+  if (lines.size() < withBlanks.size()) throw std::runtime_error("FIND.COM answered too little");
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string& line = lines[k];
+    if (k < withBlanks.size()) {
+      if (line != "Y" && line != "N") throw std::runtime_error("FIND.COM answered: " + line);
+      found[withBlanks[k]] = line == "Y";
+      continue;
+    }
     const std::size_t i = line.starts_with('Y') ? std::stoul(line.substr(1)) : probes.size();
     if (i >= probes.size()) throw std::runtime_error("the emulator answered: " + line);
     found[i] = true;
   }
   return found;
 }
+
 // The line of a "[PATH/]PROBES.CTL:LINE:COLUMN: error: ... is not found!" line of the lint (it
 // names the file by its path from the current folder), or 0 for any other line. (Parsed by hand:
 // GCC 12 warns inside std::regex when the sanitizers are on.)
@@ -181,13 +200,11 @@ int run(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   std::vector<bool> emulatorFound;
   std::vector<Probe> probes;
-  std::size_t withBlanks = 0;
   try {
     const std::vector<ListedFolder> folders = listTree(tree, emulator);
     std::mt19937 random(options.seed + 1);
     probes = buildProbes(folders, random);
-    withBlanks = dropProbesWithBlanks(probes);
-    emulatorFound = emulatorAnswers(emulator, probes);
+    emulatorFound = emulatorAnswers(emulator, driveD, probes);
   } catch (const EmulatorUnavailable& unavailable) {
     std::cout << "SKIPPED: the emulator differential needs dosbox: " << unavailable.what() << "\n";
     return kSkipped;
@@ -211,8 +228,8 @@ int run(const Options& options) {
   std::cout << "probes " << probes.size() << ", agreed " << agreed << " ("
             << percent(agreed, probes.size())
             << "); made only of letters, digits, _ and -: " << plain << ", agreed " << plainAgreed
-            << " (" << percent(plainAgreed, plain) << "); left out, holding a blank: "
-            << withBlanks << "\n"
+            << " (" << percent(plainAgreed, plain) << "); holding a blank, asked through a DOS program: "
+            << std::count_if(probes.begin(), probes.end(), holdsBlank) << "\n"
             << "the emulator finds " << found << " of them\n"
             << "emulator: " << emulator.runs() << " runs, " << emulator.seconds()
             << " s; the whole comparison " << seconds << " s\n";

@@ -26,7 +26,7 @@ class ProbeMaker {
     const std::string extension = dot == std::string::npos ? "" : dos.substr(dot + 1);
     add(path + "\\" + inSomeCase(dos), "DOS name");
     wildcard(path, stem, extension);
-    switch (below(6)) {
+    switch (below(7)) {
       case 0:
         add(path + "\\" + stem + filler(1 + below(4)) + dotted(extension), "extended past 8.3");
         break;
@@ -45,6 +45,9 @@ class ProbeMaker {
         break;
       case 4:
         if (longPath != path) add(longPath + "\\" + dos, "DOS name through long folder names");
+        break;
+      case 5:
+        add(path + "\\" + withBlanks(dos), "DOS name with blanks put in");
         break;
       default:
         wildcard(path, stem, extension);
@@ -66,6 +69,15 @@ class ProbeMaker {
     std::string text;
     for (std::size_t i = 0; i < size; ++i) text += kFiller[below(kFiller.size())];
     return text;
+  }
+
+  // name with one or two blanks put in anywhere, which DOS drops.
+  std::string withBlanks(std::string name) {
+    for (std::size_t blanks = 1 + below(2); blanks > 0; --blanks) {
+      const std::size_t at = below(name.size() + 1);
+      name.insert(at, 1, ' ');
+    }
+    return name;
   }
 
   static std::string dotted(const std::string& extension) {

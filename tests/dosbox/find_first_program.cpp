@@ -1,0 +1,38 @@
+#include "find_first_program.h"
+
+#include <cstdint>
+#include <iterator>
+
+namespace zovida::differential {
+
+std::string findFirstProgram() {
+  // 8086 code at 100h; the names are read to 1000h, the DTA is at 400h.
+  static constexpr std::uint8_t kCode[] = {
+      0xB4, 0x1A, 0xBA, 0x00, 0x04, 0xCD, 0x21,  //        mov ah,1Ah; mov dx,400h; int 21h
+      0xB8, 0x00, 0x3D, 0xBA, 0x76, 0x01,        //        mov ax,3D00h; mov dx,file
+      0xCD, 0x21, 0x72, 0x60,                    //        int 21h; jc done
+      0x89, 0xC3, 0xB4, 0x3F, 0xB9, 0x00, 0xC0,  //        mov bx,ax; mov ah,3Fh; mov cx,0C000h
+      0xBA, 0x00, 0x10, 0xCD, 0x21, 0x72, 0x52,  //        mov dx,1000h; int 21h; jc done
+      0xBF, 0x00, 0x10, 0x01, 0xF8, 0x89, 0xC5,  //        mov di,1000h; add ax,di; mov bp,ax
+      0xBE, 0x00, 0x10,                          //        mov si,1000h
+      0x39, 0xEE, 0x73, 0x44, 0x89, 0xF7,        // line:  cmp si,bp; jae done; mov di,si
+      0x39, 0xEF, 0x73, 0x0D, 0x8A, 0x05,        // scan:  cmp di,bp; jae end; mov al,[di]
+      0x3C, 0x0D, 0x74, 0x07, 0x3C, 0x0A,        //        cmp al,0Dh; je end; cmp al,0Ah
+      0x74, 0x03, 0x47, 0xEB, 0xEF,              //        je end; inc di; jmp scan
+      0xC6, 0x05, 0x00, 0x57,                    // end:   mov byte [di],0; push di
+      0xB4, 0x4E, 0xB9, 0x10, 0x00, 0x89, 0xF2,  //        mov ah,4Eh; mov cx,10h; mov dx,si
+      0xCD, 0x21, 0xB2, 0x59, 0x73, 0x02,        //        int 21h; mov dl,'Y'; jnc say
+      0xB2, 0x4E,                                //        mov dl,'N'
+      0xB4, 0x02, 0xCD, 0x21,                    // say:   mov ah,2; int 21h
+      0xB4, 0x02, 0xB2, 0x0D, 0xCD, 0x21,        //        mov ah,2; mov dl,0Dh; int 21h
+      0xB4, 0x02, 0xB2, 0x0A, 0xCD, 0x21,        //        mov ah,2; mov dl,0Ah; int 21h
+      0x5E, 0x46, 0x39, 0xEE, 0x73, 0x08,        //        pop si; inc si; cmp si,bp; jae done
+      0x80, 0x3C, 0x0A, 0x75, 0xBB,              //        cmp byte [si],0Ah; jne line
+      0x46, 0xEB, 0xB8,                          //        inc si; jmp line
+      0xB8, 0x00, 0x4C, 0xCD, 0x21,              // done:  mov ax,4C00h; int 21h
+      'D', ':', '\\', 'N', 'A', 'M', 'E', 'S', '.', 'T', 'X', 'T', 0,  // file
+  };
+  return std::string(std::begin(kCode), std::end(kCode));
+}
+
+}  // namespace zovida::differential
