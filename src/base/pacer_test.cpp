@@ -62,9 +62,9 @@ TEST(Pacer, TellsCallersOfEverySpeedOfEachIntervalSoonAfterItEnds) {
     nanoseconds spacing;
     double mostReadsPerCall;
   };
-  for (const Case& test : {Case{nanoseconds(60), 0.01}, Case{microseconds(5), 0.01},
-                           Case{microseconds(200), 0.25}, Case{milliseconds(2), 1.0},
-                           Case{milliseconds(50), 1.0}}) {
+  for (const Case& test :
+       {Case{nanoseconds(60), 0.01}, Case{microseconds(5), 0.01}, Case{microseconds(200), 0.25},
+        Case{milliseconds(2), 1.0}, Case{milliseconds(50), 1.0}}) {
     SCOPED_TRACE(test.spacing.count());
     FakeClock::current = FakeClock::time_point(std::chrono::hours(1));
     BasicPacer<FakeClock> pacer(kInterval);
@@ -77,7 +77,8 @@ TEST(Pacer, TellsCallersOfEverySpeedOfEachIntervalSoonAfterItEnds) {
       EXPECT_GE(apart, kInterval);
       EXPECT_LE(apart, std::max<nanoseconds>(kInterval + kInterval / 16, test.spacing));
     }
-    EXPECT_LE(static_cast<double>(result.reads), test.mostReadsPerCall * static_cast<double>(result.calls));
+    EXPECT_LE(static_cast<double>(result.reads),
+              test.mostReadsPerCall * static_cast<double>(result.calls));
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 
 namespace zovida {
 namespace {

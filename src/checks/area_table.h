@@ -11,10 +11,10 @@
 // doubles) and is reached with no hash and no probe; numbers given in order walk the memory in
 // order. The other whole numbers are in an open-addressing hash table keyed by value: a slot
 // takes 12 bytes and at most 13/16 of the slots are used, so it holds 15 to 30 bytes per distinct
-// value, 45 at most while it doubles. Every other value (a fraction, a negative number, one of 10^19 or more) is in
-// a second table of the same form keyed by its key: keys of up to 7 bytes sit in the slot itself,
-// longer ones go to an arena. The rare later twins of a value, and first lines beyond 32 bits,
-// are kept in side maps.
+// value, 45 at most while it doubles. Every other value (a fraction, a negative number, one of
+// 10^19 or more) is in a second table of the same form keyed by its key: keys of up to 7 bytes sit
+// in the slot itself, longer ones go to an arena. The rare later twins of a value, and first lines
+// beyond 32 bits, are kept in side maps.
 #pragma once
 
 #include <bit>

@@ -10,9 +10,9 @@
 // "AB.TXT"); the name field is what comes before the first dot, cut to eight bytes, the
 // extension what follows it, cut to three ("SHORT." has none). A name matches nothing that the
 // emulator's DOS refuses even past the cut: a second dot, a control code, one of
-// " , : ; < = > [ ] | or a byte of 127 or more. Letters a-z are upper-cased; no other byte is. An entry's DOS name of
-// several dots (the emulator keeps "v1.2.3" as "V1.2.3") is parted at its last dot, so only a
-// wildcard finds it: "*.3" and "V1?2.3" do, "V1.*" does not.
+// " , : ; < = > [ ] | or a byte of 127 or more. Letters a-z are upper-cased; no other byte is.
+// An entry's DOS name of several dots (the emulator keeps "v1.2.3" as "V1.2.3") is parted at
+// its last dot, so only a wildcard finds it: "*.3" and "V1?2.3" do, "V1.*" does not.
 #pragma once
 
 #include <array>

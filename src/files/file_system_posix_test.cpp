@@ -121,7 +121,9 @@ struct PosixFileSystemTest::SearchCase {
 
 void PosixFileSystemTest::expectSearch(const SearchCase& c, NameView view) const {
   std::string name = c.name;
-  if (const auto at = name.find("{root}"); at != std::string::npos) name.replace(at, 6, tree.root());
+  if (const auto at = name.find("{root}"); at != std::string::npos) {
+    name.replace(at, 6, tree.root());
+  }
   SCOPED_TRACE("in " + c.currentFolder + ": " + name +
                (c.kind == kFiles ? " (files)" : " (directories included)"));
   const SearchResult result = fileSystemIn(c.currentFolder, view).search(name, c.kind);

@@ -1,8 +1,8 @@
 // PacedDisplay: shows the screen model through a full-screen session, the terminal's or the
 // console's. changed() is called after every console output, so it does almost nothing: what
 // the session must hear of every change (a flag read for signals), a counter, the clock about
-// once a millisecond (Pacer), and a paint at most about 30 times a second. Before a key wait and at the end
-// the screen is painted as it stands, and so it is before input from elsewhere (keys from a
+// once a millisecond (Pacer), and a paint at most about 30 times a second. Before a key wait and at
+// the end the screen is painted as it stands, and so it is before input from elsewhere (keys from a
 // pipe) is waited for.
 #pragma once
 

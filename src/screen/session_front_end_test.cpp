@@ -73,7 +73,8 @@ TEST(SessionFrontEnd, RunsOnTheSessionAndGivesTheScreenBackOnEveryEnding) {
        false,
        "3",
        {"screen taken", "typed keys", "paint", "finish", "screen given back"}},
-      {false, true, true, "thrown on", {"screen taken", "session keys", "screen given back", "caught"}},
+      {false, true, true, "thrown on",
+       {"screen taken", "session keys", "screen given back", "caught"}},
       {true, true, false, "nothing run", {}},
   };
   for (const auto& c : cases) {

@@ -228,7 +228,8 @@ int run(const Options& options) {
   std::cout << "probes " << probes.size() << ", agreed " << agreed << " ("
             << percent(agreed, probes.size())
             << "); made only of letters, digits, _ and -: " << plain << ", agreed " << plainAgreed
-            << " (" << percent(plainAgreed, plain) << "); holding a blank, asked through a DOS program: "
+            << " (" << percent(plainAgreed, plain)
+            << "); holding a blank, asked through a DOS program: "
             << std::count_if(probes.begin(), probes.end(), holdsBlank) << "\n"
             << "the emulator finds " << found << " of them\n"
             << "emulator: " << emulator.runs() << " runs, " << emulator.seconds()
