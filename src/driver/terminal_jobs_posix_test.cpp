@@ -368,6 +368,23 @@ class LongLineSignals : public ::testing::Test {
     return *shared_;
   }
 
+  // Answers the first line's report with C and gives the run a moment to get into the long line.
+  static void continueIntoTheLongLine(const PseudoTerminal& pty) {
+    std::string screen;
+    ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
+    ASSERT_EQ(::write(pty.master, "C", 1), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Prints, say, "64 MB line: stopped 52 ms after SIGTSTP".
+  static void printTime(int megabytes, bool blocked, const char* what, const char* signal,
+                        Clock::duration took) {
+    std::printf("%d MB line%s: %s %lld ms after %s\n", megabytes,
+                blocked ? ", signals blocked" : "", what,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(took).count()),
+                signal);
+  }
+
   static constexpr int kMegabytes[] = {64, 256};
   static inline std::optional<TemporaryFolder> shared_;
 };
@@ -384,10 +401,7 @@ TEST_F(LongLineSignals, CtrlZSuspendsAtOnceAndTheRunGoesOn) {
       ASSERT_EQ(::tcgetattr(pty.terminal, &before), 0);
       const std::string file = std::to_string(megabytes) + ".ctl";
       Job job(pty, folder(), file.c_str(), blocked ? kReliedOn : std::vector<int>{});
-      std::string screen;
-      ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
-      ASSERT_EQ(::write(pty.master, "C", 1), 1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ASSERT_NO_FATAL_FAILURE(continueIntoTheLongLine(pty));
       const auto sent = Clock::now();
       ::kill(job.pid(), SIGTSTP);
       ASSERT_EQ(job.next(), 'T');
@@ -395,10 +409,7 @@ TEST_F(LongLineSignals, CtrlZSuspendsAtOnceAndTheRunGoesOn) {
       termios whileStopped{};
       ASSERT_EQ(::tcgetattr(pty.terminal, &whileStopped), 0);
       EXPECT_TRUE(sameModes(before, whileStopped)) << "stopped with the run's modes";
-      std::printf("%d MB line%s: stopped %lld ms after SIGTSTP\n", megabytes,
-                  blocked ? ", signals blocked" : "",
-                  static_cast<long long>(
-                      std::chrono::duration_cast<std::chrono::milliseconds>(stopped).count()));
+      printTime(megabytes, blocked, "stopped", "SIGTSTP", stopped);
       std::string drained;
       while (pty.read(drained, std::chrono::milliseconds(20)) && !drained.empty()) drained.clear();
       job.tell('f');
@@ -418,19 +429,13 @@ TEST_F(LongLineSignals, SigtermEndsTheRunAtOnce) {
       const PseudoTerminal pty;
       const std::string file = std::to_string(megabytes) + ".ctl";
       Job job(pty, folder(), file.c_str(), blocked ? kReliedOn : std::vector<int>{});
-      std::string screen;
-      ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
-      ASSERT_EQ(::write(pty.master, "C", 1), 1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ASSERT_NO_FATAL_FAILURE(continueIntoTheLongLine(pty));
       const auto sent = Clock::now();
       ::kill(job.pid(), SIGTERM);
       ASSERT_EQ(job.next(), 'E');
       const auto ended = Clock::now() - sent;
       EXPECT_EQ(job.exitCode(), 128 + SIGTERM);
-      std::printf("%d MB line%s: ended %lld ms after SIGTERM\n", megabytes,
-                  blocked ? ", signals blocked" : "",
-                  static_cast<long long>(
-                      std::chrono::duration_cast<std::chrono::milliseconds>(ended).count()));
+      printTime(megabytes, blocked, "ended", "SIGTERM", ended);
     }
   }
 }
@@ -442,13 +447,11 @@ TEST_F(LongLineSignals, EscAbortsThoughTheParentBlockedTheInputSignal) {
     SCOPED_TRACE(blocked ? "SIGIO blocked" : "nothing blocked");
     const PseudoTerminal pty;
     Job job(pty, folder(), "64.ctl", blocked ? std::vector<int>{SIGIO} : std::vector<int>{});
-    std::string screen;
-    ASSERT_TRUE(pty.readUntil(screen, "<C>ontinue, <S>top?")) << screen;
-    ASSERT_EQ(::write(pty.master, "C", 1), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_NO_FATAL_FAILURE(continueIntoTheLongLine(pty));
     ASSERT_EQ(::write(pty.master, "\x1b", 1), 1);
     EXPECT_EQ(job.next(), 'E');
     EXPECT_EQ(job.exitCode(), 0);
+    std::string screen;  // what the run showed after the prompt
     std::string rest;
     while (pty.read(rest, std::chrono::milliseconds(50)) && !rest.empty()) {
       screen += rest;
